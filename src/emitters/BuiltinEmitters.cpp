@@ -1,0 +1,114 @@
+//===- BuiltinEmitters.cpp - Builtin dialect emission patterns ------------===//
+//
+// The module that holds a design, the builtin integer and index types, and
+// string and integer attributes.
+//
+//===----------------------------------------------------------------------===//
+
+#include "systemc-export/BuiltinEmitters.h"
+#include "systemc-export/EmissionPrinter.h"
+
+#include "mlir/IR/BuiltinAttributes.h"
+#include "mlir/IR/BuiltinOps.h"
+#include "mlir/IR/BuiltinTypes.h"
+#include "llvm/ADT/SmallString.h"
+
+using namespace mlir;
+using namespace korvo::ExportSystemC;
+
+namespace {
+
+/// The module is transparent: only its body's operations are printed.
+struct ModuleEmitter : OpEmissionPattern<ModuleOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  void emitStatement(ModuleOp op, EmissionPrinter &printer) override {
+    auto scope = printer.getOstream().scope("", "", /*indent=*/false);
+    printer.emitRegion(op.getRegion(), scope);
+  }
+};
+
+struct IntegerTypeEmitter : TypeEmissionPattern<IntegerType> {
+  bool match(Type type) override {
+    auto intType = dyn_cast<IntegerType>(type);
+    if (!intType)
+      return false;
+    switch (intType.getWidth()) {
+    case 1:
+    case 8:
+    case 16:
+    case 32:
+    case 64:
+      return true;
+    default:
+      return false;
+    }
+  }
+
+  void emitType(IntegerType type, EmissionPrinter &printer) override {
+    unsigned width = type.getIntOrFloatBitWidth();
+    switch (width) {
+    case 1:
+      printer << "bool";
+      return;
+    case 8:
+    case 16:
+    case 32:
+    case 64:
+      if (!type.isSigned())
+        printer << "u";
+      printer << "int" << static_cast<int64_t>(width) << "_t";
+      return;
+    default:
+      printer.emitError("in the IntegerType emitter all cases allowed by the "
+                        "'match' function must be covered")
+          << ", got uncovered case " << type;
+    }
+  }
+};
+
+struct IndexTypeEmitter : TypeEmissionPattern<IndexType> {
+  void emitType(IndexType type, EmissionPrinter &printer) override {
+    printer << "size_t";
+  }
+};
+
+struct StringAttrEmitter : AttrEmissionPattern<StringAttr> {
+  void emitAttr(StringAttr attr, EmissionPrinter &printer) override {
+    attr.print(printer.getOstream(), /*elideType=*/false);
+  }
+};
+
+struct IntegerAttrEmitter : AttrEmissionPattern<IntegerAttr> {
+  void emitAttr(IntegerAttr attr, EmissionPrinter &printer) override {
+    APInt value = attr.getValue();
+    if (value.getBitWidth() == 1) {
+      printer << (value.isOne() ? "true" : "false");
+      return;
+    }
+
+    auto intType = dyn_cast<IntegerType>(attr.getType());
+    bool isSigned = intType && intType.isSigned();
+    SmallString<32> digits;
+    value.toString(digits, /*Radix=*/10, isSigned, /*formatAsCLiteral=*/false,
+                   /*UpperCase=*/true, /*InsertSeparators=*/false);
+    printer << digits;
+  }
+};
+
+} // namespace
+
+void korvo::ExportSystemC::populateBuiltinOpEmitters(
+    EmissionPatternSet<OpEmissionPatternBase> &patterns, MLIRContext *context) {
+  patterns.add<ModuleEmitter>(context);
+}
+
+void korvo::ExportSystemC::populateBuiltinTypeEmitters(
+    EmissionPatternSet<TypeEmissionPatternBase> &patterns) {
+  patterns.add<IntegerTypeEmitter, IndexTypeEmitter>();
+}
+
+void korvo::ExportSystemC::populateBuiltinAttrEmitters(
+    EmissionPatternSet<AttrEmissionPatternBase> &patterns) {
+  patterns.add<StringAttrEmitter, IntegerAttrEmitter>();
+}
