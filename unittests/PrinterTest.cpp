@@ -200,6 +200,9 @@ TEST_F(PrinterTest, InlineFailureReportsAtLookupAndWritesPerRun) {
     "test.leaf"() : () -> () loc("request.mlir":2:2)
   )mlir");
   mlir::Value value = module->getBody()->front().getResult(0);
+  // Printing the module already reported the opaque operation itself.
+  ASSERT_EQ(log.messages.size(), 1u);
+  log.messages.clear();
   harness->text.clear();
 
   InlineEmitter emitter = printer().getInlinable(value);
@@ -251,7 +254,7 @@ TEST_F(PrinterTest, UnsupportedTypeAndAttributeStayInline) {
   EXPECT_TRUE(printer().hasFailed());
   EXPECT_EQ(log.messages,
             (std::vector<std::string>{
-                "no emission pattern found for type f32\n",
+                "no emission pattern found for type 'f32'\n",
                 "no emission pattern found for attribute 1.000000e+00 : f32\n"}));
   // Both are reported where the last operation was visited.
   for (mlir::Location loc : log.locations)

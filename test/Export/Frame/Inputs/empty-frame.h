@@ -1,0 +1,7 @@
+// stdout.h
+#ifndef STDOUT_H
+#define STDOUT_H
+
+
+#endif // STDOUT_H
+
