@@ -1,0 +1,32 @@
+//===- HWOps.td - Hardware core operations -----------------*- tablegen -*-===//
+
+#ifndef KORVO_DIALECT_HW_HWOPS_TD
+#define KORVO_DIALECT_HW_HWOPS_TD
+
+include "korvo/Dialect/HW/HWDialect.td"
+include "mlir/IR/OpBase.td"
+include "mlir/Interfaces/SideEffectInterfaces.td"
+
+class HWOp<string mnemonic, list<Trait> traits = []>
+    : Op<HWDialect, mnemonic, traits>;
+
+def ConstantOp : HWOp<"constant", [Pure, ConstantLike]> {
+  let summary = "An integer constant";
+  let description = [{
+    ```mlir
+    %c = hw.constant 42 : i32
+    ```
+  }];
+  let arguments = (ins APIntAttr:$value);
+  let results = (outs AnyInteger:$result);
+  let hasCustomAssemblyFormat = 1;
+  let builders = [
+    OpBuilder<(ins "::mlir::IntegerAttr":$value), [{
+      build($_builder, $_state, value.getType(), value);
+    }]>
+  ];
+  let hasFolder = 1;
+  let hasVerifier = 1;
+}
+
+#endif // KORVO_DIALECT_HW_HWOPS_TD
