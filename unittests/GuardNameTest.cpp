@@ -11,11 +11,16 @@ TEST(IncludeGuard, DerivedFromTheFileName) {
     const char *fileName;
     const char *guard;
   } cases[] = {
-      {"stdout.h", "STDOUT_H"},  {"dir/top.h", "DIR_TOP_H"},
-      {"my-top.h", "MYTOP_H"},   {"a..b", "A__B"},
-      {"Top.H", "TOP_H"},        {"a$b.h", "A$B_H"},
-      {"", ""},                  {"./Top.h", "__TOP_H"},
-      {"1st.h", "1ST_H"},        {"a b+c\xc3\xa9.h", "ABC_H"},
+      {"stdout.h", "STDOUT_H"},
+      {"dir/top.h", "DIR_TOP_H"},
+      {"my-top.h", "MYTOP_H"},
+      {"a..b", "A__B"},
+      {"Top.H", "TOP_H"},
+      {"a$b.h", "A$B_H"},
+      {"", ""},
+      {"./Top.h", "__TOP_H"},
+      {"1st.h", "1ST_H"},
+      {"a b+c\xc3\xa9.h", "ABC_H"},
       {"win\\dir\\x.h", "WIN_DIR_X_H"},
   };
   for (const Case &c : cases)

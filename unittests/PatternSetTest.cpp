@@ -56,7 +56,8 @@ TEST(PatternSet, AddKeepsListedOrderAndFreezingEmptiesTheSource) {
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(static_cast<TaggedPattern *>(list[0])->tag, "first");
   EXPECT_EQ(static_cast<TaggedPattern *>(list[1])->tag, "second");
-  EXPECT_TRUE(frozen.lookup(mlir::OperationName("test.other", &context)).empty());
+  EXPECT_TRUE(
+      frozen.lookup(mlir::OperationName("test.other", &context)).empty());
 }
 
 TEST(PatternSet, FirstAcceptingPatternPrints) {
@@ -104,7 +105,8 @@ TEST(PatternSet, OpPatternOfAnotherContextNeverMatches) {
   mlir::MLIRContext patternContext;
   mlir::MLIRContext context;
   DiagnosticLog log(context);
-  auto module = parse(context, R"mlir("test.op"() {accept = "first"} : () -> ())mlir");
+  auto module =
+      parse(context, R"mlir("test.op"() {accept = "first"} : () -> ())mlir");
   ASSERT_TRUE(module);
 
   OpSet set;

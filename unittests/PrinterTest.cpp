@@ -29,7 +29,8 @@ struct TestPattern : OpEmissionPatternBase {
 
 /// "r " followed by its first region as a braced body.
 struct RegionPattern : TestPattern {
-  RegionPattern(mlir::MLIRContext *context) : TestPattern("test.region", context) {}
+  RegionPattern(mlir::MLIRContext *context)
+      : TestPattern("test.region", context) {}
   void emitStatement(mlir::Operation *op, EmissionPrinter &printer) override {
     printer << "r ";
     printer.emitRegion(op->getRegion(0));
@@ -88,7 +89,8 @@ struct UsePattern : TestPattern {
 
 EmissionPatternSet<OpEmissionPatternBase> testPatterns(mlir::MLIRContext *ctx) {
   EmissionPatternSet<OpEmissionPatternBase> set;
-  set.add<RegionPattern, LeafPattern, ExprPattern, FuncPattern, UsePattern>(ctx);
+  set.add<RegionPattern, LeafPattern, ExprPattern, FuncPattern, UsePattern>(
+      ctx);
   return set;
 }
 
@@ -120,7 +122,8 @@ TEST_F(PrinterTest, ParenthesesWhenTheExpressionBindsAsLooselyOrLooser) {
                {Precedence::Unary, "(x)"}};
   for (const Case &c : cases) {
     harness->text.clear();
-    InlineEmitter emitter(c.own, [&] { printer() << "x"; }, printer());
+    InlineEmitter emitter(
+        c.own, [&] { printer() << "x"; }, printer());
     emitter.emitWithParensOnLowerPrecedence(Precedence::Postfix, "(", ")");
     EXPECT_EQ(text(), c.expected) << static_cast<int>(c.own);
     EXPECT_EQ(emitter.getPrecedence(), c.own);
@@ -170,9 +173,10 @@ TEST_F(PrinterTest, OnlyTheFirstBlockOfARegionIsPrinted) {
       "test.unknown"() : () -> ()
     }) : () -> ()
   )mlir");
-  EXPECT_EQ(text(), "r {\n  leaf;\n\n  <<UNSUPPORTED OPERATION (test.br)>>\n}\n");
-  EXPECT_EQ(log.messages,
-            std::vector<std::string>{"no emission pattern found for 'test.br'\n"});
+  EXPECT_EQ(text(),
+            "r {\n  leaf;\n\n  <<UNSUPPORTED OPERATION (test.br)>>\n}\n");
+  EXPECT_EQ(log.messages, std::vector<std::string>{
+                              "no emission pattern found for 'test.br'\n"});
 }
 
 TEST_F(PrinterTest, UnsupportedOperationAtTopLevelAndInsideABody) {
@@ -213,7 +217,8 @@ TEST_F(PrinterTest, InlineFailureReportsAtLookupAndWritesPerRun) {
   EXPECT_TRUE(llvm::StringRef(log.messages[0])
                   .starts_with("inlining not supported for value '"));
   EXPECT_TRUE(llvm::StringRef(log.messages[0]).ends_with("'\n"));
-  EXPECT_EQ(log.notes, std::vector<std::string>{"requested to be inlined here"});
+  EXPECT_EQ(log.notes,
+            std::vector<std::string>{"requested to be inlined here"});
 
   std::string valueText;
   llvm::raw_string_ostream valueOs(valueText);
@@ -252,10 +257,11 @@ TEST_F(PrinterTest, UnsupportedTypeAndAttributeStayInline) {
   EXPECT_EQ(text(), "x <<UNSUPPORTED TYPE (f32)>> "
                     "<<UNSUPPORTED ATTRIBUTE (1.000000e+00 : f32)>>;");
   EXPECT_TRUE(printer().hasFailed());
-  EXPECT_EQ(log.messages,
-            (std::vector<std::string>{
-                "no emission pattern found for type 'f32'\n",
-                "no emission pattern found for attribute 1.000000e+00 : f32\n"}));
+  EXPECT_EQ(
+      log.messages,
+      (std::vector<std::string>{
+          "no emission pattern found for type 'f32'\n",
+          "no emission pattern found for attribute 1.000000e+00 : f32\n"}));
   // Both are reported where the last operation was visited.
   for (mlir::Location loc : log.locations)
     EXPECT_EQ(loc, module->getBody()->front().getLoc());
@@ -280,8 +286,8 @@ TEST_F(PrinterTest, PatternErrors) {
   printer().emitError("bad state");
   EXPECT_EQ(text(), "<<ERROR (bad op)>><<ERROR (bad state)>>");
   EXPECT_TRUE(printer().hasFailed());
-  EXPECT_EQ(log.messages, (std::vector<std::string>{"'test.leaf' op bad op here",
-                                                    "bad state"}));
+  EXPECT_EQ(log.messages, (std::vector<std::string>{
+                              "'test.leaf' op bad op here", "bad state"}));
 }
 
 } // namespace

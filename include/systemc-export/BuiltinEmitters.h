@@ -1,4 +1,5 @@
-//===- BuiltinEmitters.h - Builtin dialect emission patterns ------*- C++ -*-===//
+//===- BuiltinEmitters.h - Builtin dialect emission patterns ------*- C++
+//-*-===//
 
 #ifndef SYSTEMC_EXPORT_BUILTINEMITTERS_H
 #define SYSTEMC_EXPORT_BUILTINEMITTERS_H
@@ -8,8 +9,9 @@
 namespace korvo {
 namespace ExportSystemC {
 
-void populateBuiltinOpEmitters(EmissionPatternSet<OpEmissionPatternBase> &patterns,
-                               mlir::MLIRContext *context);
+void populateBuiltinOpEmitters(
+    EmissionPatternSet<OpEmissionPatternBase> &patterns,
+    mlir::MLIRContext *context);
 void populateBuiltinTypeEmitters(
     EmissionPatternSet<TypeEmissionPatternBase> &patterns);
 void populateBuiltinAttrEmitters(

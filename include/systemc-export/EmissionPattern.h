@@ -82,15 +82,16 @@ private:
 /// Base of every pattern for the operation class `Op`. By default it accepts
 /// every operation of that class as a statement and prints nothing, and
 /// never inlines.
-template <typename Op>
-class OpEmissionPattern : public OpEmissionPatternBase {
+template <typename Op> class OpEmissionPattern : public OpEmissionPatternBase {
 public:
   explicit OpEmissionPattern(mlir::MLIRContext *context)
       : OpEmissionPatternBase(Op::getOperationName(), context) {}
 
   InlineMatch matchInlinable(mlir::Value value) override { return {}; }
 
-  bool matchStatement(mlir::Operation *op) override { return mlir::isa<Op>(op); }
+  bool matchStatement(mlir::Operation *op) override {
+    return mlir::isa<Op>(op);
+  }
 
   void emitInlined(mlir::Value value, EmissionPrinter &printer) override {}
 
@@ -174,8 +175,7 @@ public:
 //===----------------------------------------------------------------------===//
 
 /// The owning, ordered collection that population functions fill.
-template <typename PatternTy>
-class EmissionPatternSet {
+template <typename PatternTy> class EmissionPatternSet {
 public:
   EmissionPatternSet() = default;
   EmissionPatternSet(EmissionPatternSet &&) = default;
@@ -205,8 +205,7 @@ private:
 
 /// The immutable key-to-patterns lookup the printer dispatches through. Copies
 /// share one set of patterns, released with the last copy.
-template <typename PatternTy, typename KeyTy>
-class FrozenEmissionPatternSet {
+template <typename PatternTy, typename KeyTy> class FrozenEmissionPatternSet {
   struct Impl {
     ~Impl() {
       // Destroy the patterns in registration order.

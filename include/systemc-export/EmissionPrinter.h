@@ -16,10 +16,13 @@
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/Location.h"
 #include "mlir/Support/IndentedOstream.h"
+#include "llvm/ADT/ArrayRef.h"
+#include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/Twine.h"
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace korvo {
 namespace ExportSystemC {
@@ -93,12 +96,41 @@ public:
   bool hasFailed() const { return emissionFailed; }
 
 private:
+  /// A candidate pattern with the printer it prints through. An inline
+  /// emitter's action captures one of these and the value: two words, which
+  /// std::function stores without a heap allocation.
+  struct BoundPattern {
+    OpEmissionPatternBase *pattern;
+    EmissionPrinter *printer;
+  };
+
+  /// The candidates of each operation name, bound to this printer. A copied
+  /// printer starts empty, since the entries point back at their printer.
+  class BoundPatternCache {
+  public:
+    BoundPatternCache() = default;
+    BoundPatternCache(const BoundPatternCache &) {}
+    BoundPatternCache &operator=(const BoundPatternCache &) {
+      entries.clear();
+      return *this;
+    }
+
+    llvm::ArrayRef<BoundPattern> get(const FrozenOpEmissionPatternSet &set,
+                                     mlir::OperationName name,
+                                     EmissionPrinter *printer);
+
+  private:
+    // A vector keeps its elements in place when the map grows.
+    llvm::DenseMap<mlir::OperationName, std::vector<BoundPattern>> entries;
+  };
+
   FrozenOpEmissionPatternSet opPatterns;
   FrozenTypeEmissionPatternSet typePatterns;
   FrozenAttrEmissionPatternSet attrPatterns;
   mlir::raw_indented_ostream &os;
   bool emissionFailed = false;
   mlir::Location currentLoc;
+  BoundPatternCache inlineCandidates;
 };
 
 } // namespace ExportSystemC

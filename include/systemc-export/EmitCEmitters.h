@@ -1,4 +1,5 @@
-//===- EmitCEmitters.h - EmitC dialect emission patterns ----------*- C++ -*-===//
+//===- EmitCEmitters.h - EmitC dialect emission patterns ----------*- C++
+//-*-===//
 
 #ifndef SYSTEMC_EXPORT_EMITCEMITTERS_H
 #define SYSTEMC_EXPORT_EMITCEMITTERS_H
@@ -8,8 +9,9 @@
 namespace korvo {
 namespace ExportSystemC {
 
-void populateEmitCOpEmitters(EmissionPatternSet<OpEmissionPatternBase> &patterns,
-                             mlir::MLIRContext *context);
+void populateEmitCOpEmitters(
+    EmissionPatternSet<OpEmissionPatternBase> &patterns,
+    mlir::MLIRContext *context);
 void populateEmitCTypeEmitters(
     EmissionPatternSet<TypeEmissionPatternBase> &patterns);
 void populateEmitCAttrEmitters(

@@ -1,4 +1,5 @@
-//===- ExportSystemC.h - Export an MLIR design as SystemC ---------*- C++ -*-===//
+//===- ExportSystemC.h - Export an MLIR design as SystemC ---------*- C++
+//-*-===//
 
 #ifndef SYSTEMC_EXPORT_EXPORTSYSTEMC_H
 #define SYSTEMC_EXPORT_EXPORTSYSTEMC_H

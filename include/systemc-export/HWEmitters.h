@@ -1,4 +1,5 @@
-//===- HWEmitters.h - HW dialect emission patterns ----------------*- C++ -*-===//
+//===- HWEmitters.h - HW dialect emission patterns ----------------*- C++
+//-*-===//
 
 #ifndef SYSTEMC_EXPORT_HWEMITTERS_H
 #define SYSTEMC_EXPORT_HWEMITTERS_H

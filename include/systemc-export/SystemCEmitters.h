@@ -1,4 +1,5 @@
-//===- SystemCEmitters.h - SystemC dialect emission patterns ------*- C++ -*-===//
+//===- SystemCEmitters.h - SystemC dialect emission patterns ------*- C++
+//-*-===//
 
 #ifndef SYSTEMC_EXPORT_SYSTEMCEMITTERS_H
 #define SYSTEMC_EXPORT_SYSTEMCEMITTERS_H
@@ -8,8 +9,9 @@
 namespace korvo {
 namespace ExportSystemC {
 
-void populateSystemCOpEmitters(EmissionPatternSet<OpEmissionPatternBase> &patterns,
-                               mlir::MLIRContext *context);
+void populateSystemCOpEmitters(
+    EmissionPatternSet<OpEmissionPatternBase> &patterns,
+    mlir::MLIRContext *context);
 void populateSystemCTypeEmitters(
     EmissionPatternSet<TypeEmissionPatternBase> &patterns);
 

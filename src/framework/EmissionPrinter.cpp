@@ -74,18 +74,33 @@ static mlir::Operation *getResponsibleOp(mlir::Value value) {
   return block ? block->getParentOp() : nullptr;
 }
 
+llvm::ArrayRef<EmissionPrinter::BoundPattern>
+EmissionPrinter::BoundPatternCache::get(const FrozenOpEmissionPatternSet &set,
+                                        mlir::OperationName name,
+                                        EmissionPrinter *printer) {
+  auto [it, inserted] = entries.try_emplace(name);
+  if (inserted)
+    for (OpEmissionPatternBase *pattern : set.getPatterns(name))
+      it->second.push_back({pattern, printer});
+  return it->second;
+}
+
 InlineEmitter EmissionPrinter::getInlinable(mlir::Value value) {
   mlir::Location requestLoc = currentLoc;
   if (mlir::Operation *op = getResponsibleOp(value)) {
     currentLoc = op->getLoc();
-    for (OpEmissionPatternBase *pattern :
-         opPatterns.getPatterns(op->getName())) {
-      InlineMatch match = pattern->matchInlinable(value);
-      if (match.isSuccess())
+    for (const BoundPattern &candidate :
+         inlineCandidates.get(opPatterns, op->getName(), this)) {
+      InlineMatch match = candidate.pattern->matchInlinable(value);
+      if (match.isSuccess()) {
+        const BoundPattern *bound = &candidate;
         return InlineEmitter(
             match.getPrecedence(),
-            [pattern, value, this]() { pattern->emitInlined(value, *this); },
+            [bound, value]() {
+              bound->pattern->emitInlined(value, *bound->printer);
+            },
             *this);
+      }
     }
   }
 
@@ -121,14 +136,15 @@ void EmissionPrinter::emitRegion(
     emitOp(&op);
 }
 
-mlir::InFlightDiagnostic EmissionPrinter::emitError(mlir::Operation *op,
-                                                    const llvm::Twine &message) {
+mlir::InFlightDiagnostic
+EmissionPrinter::emitError(mlir::Operation *op, const llvm::Twine &message) {
   emissionFailed = true;
   os << "<<ERROR (" << message << ")>>";
   return op->emitOpError(message);
 }
 
-mlir::InFlightDiagnostic EmissionPrinter::emitError(const llvm::Twine &message) {
+mlir::InFlightDiagnostic
+EmissionPrinter::emitError(const llvm::Twine &message) {
   emissionFailed = true;
   os << "<<ERROR (" << message << ")>>";
   return mlir::emitError(currentLoc, message);
