@@ -1,0 +1,242 @@
+//===- EmitCEmitters.cpp - EmitC dialect emission patterns ----------------===//
+//
+// Include directives, opaque calls, casts, address-of and dereference,
+// constants and local variables of MLIR's emitc dialect, with its opaque,
+// pointer and lvalue types and its opaque attribute.
+//
+//===----------------------------------------------------------------------===//
+
+#include "systemc-export/EmitCEmitters.h"
+#include "systemc-export/EmissionPrinter.h"
+
+#include "mlir/Dialect/EmitC/IR/EmitC.h"
+#include "mlir/IR/BuiltinAttributes.h"
+#include "mlir/IR/BuiltinTypes.h"
+#include "llvm/ADT/STLExtras.h"
+
+using namespace mlir;
+using namespace korvo::ExportSystemC;
+
+namespace {
+
+struct IncludeEmitter : OpEmissionPattern<emitc::IncludeOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  void emitStatement(emitc::IncludeOp op, EmissionPrinter &printer) override {
+    bool isStandard = op.getIsStandardInclude();
+    printer << "#include " << (isStandard ? "<" : "\"") << op.getInclude()
+            << (isStandard ? ">" : "\"") << "\n";
+  }
+};
+
+struct AddressOfOpEmitter : OpEmissionPattern<emitc::AddressOfOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  InlineMatch matchInlinable(Value value) override {
+    if (value.getDefiningOp<emitc::AddressOfOp>())
+      return Precedence::Unary;
+    return {};
+  }
+
+  void emitInlined(Value value, EmissionPrinter &printer) override {
+    auto op = value.getDefiningOp<emitc::AddressOfOp>();
+    printer << "&";
+    printer.getInlinable(op.getReference())
+        .emitWithParensOnLowerPrecedence(Precedence::Unary, "(", ")");
+  }
+};
+
+struct DereferenceOpEmitter : OpEmissionPattern<emitc::DereferenceOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  InlineMatch matchInlinable(Value value) override {
+    if (value.getDefiningOp<emitc::DereferenceOp>())
+      return Precedence::Unary;
+    return {};
+  }
+
+  void emitInlined(Value value, EmissionPrinter &printer) override {
+    auto op = value.getDefiningOp<emitc::DereferenceOp>();
+    printer << "*";
+    printer.getInlinable(op.getPointer())
+        .emitWithParensOnLowerPrecedence(Precedence::Unary, "(", ")");
+  }
+};
+
+struct CallOpEmitter : OpEmissionPattern<emitc::CallOpaqueOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  InlineMatch matchInlinable(Value value) override {
+    auto op = value.getDefiningOp<emitc::CallOpaqueOp>();
+    // Template arguments cannot be printed, so a call carrying them must not
+    // be printed without them.
+    if (!op || op->getNumResults() != 1 || op.getTemplateArgs())
+      return {};
+    return Precedence::Postfix;
+  }
+
+  bool matchStatement(Operation *op) override {
+    auto call = dyn_cast<emitc::CallOpaqueOp>(op);
+    return call && call->getNumResults() <= 1 && !call.getTemplateArgs();
+  }
+
+  void emitInlined(Value value, EmissionPrinter &printer) override {
+    printCallOp(value.getDefiningOp<emitc::CallOpaqueOp>(), printer);
+  }
+
+  void emitStatement(emitc::CallOpaqueOp op,
+                     EmissionPrinter &printer) override {
+    // A call with a result is printed where the result is used.
+    if (op->getNumResults() != 0)
+      return;
+    printCallOp(op, printer);
+    printer << ";\n";
+  }
+
+private:
+  void printCallOp(emitc::CallOpaqueOp op, EmissionPrinter &printer) {
+    printer << op.getCallee() << "(";
+
+    auto emitOperand = [&](Value operand) {
+      printer.getInlinable(operand).emitWithParensOnLowerPrecedence(
+          Precedence::Comma, "(", ")");
+    };
+    auto emitSeparator = [&]() { printer << ", "; };
+
+    if (std::optional<ArrayAttr> args = op.getArgs()) {
+      llvm::interleave(
+          *args,
+          [&](Attribute arg) {
+            auto index = dyn_cast<IntegerAttr>(arg);
+            if (!index || !isa<IndexType>(index.getType()))
+              return printer.emitAttr(arg);
+            // The verifier checks the position; IR built without it must
+            // still not read past the operands.
+            uint64_t position = index.getValue().getZExtValue();
+            if (position >= op.getNumOperands())
+              return (void)printer.emitError(
+                  op.getOperation(),
+                  "argument index " + Twine(position) + " is out of range");
+            emitOperand(op.getOperand(position));
+          },
+          emitSeparator);
+    } else {
+      llvm::interleave(op.getOperands(), emitOperand, emitSeparator);
+    }
+
+    printer << ")";
+  }
+};
+
+struct CastOpEmitter : OpEmissionPattern<emitc::CastOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  InlineMatch matchInlinable(Value value) override {
+    if (value.getDefiningOp<emitc::CastOp>())
+      return Precedence::Unary;
+    return {};
+  }
+
+  void emitInlined(Value value, EmissionPrinter &printer) override {
+    auto op = value.getDefiningOp<emitc::CastOp>();
+    printer << "(";
+    printer.emitType(op.getDest().getType());
+    printer << ") ";
+    printer.getInlinable(op.getSource())
+        .emitWithParensOnLowerPrecedence(Precedence::Unary, "(", ")");
+  }
+};
+
+struct ConstantEmitter : OpEmissionPattern<emitc::ConstantOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  InlineMatch matchInlinable(Value value) override {
+    if (value.getDefiningOp<emitc::ConstantOp>())
+      return Precedence::Atom;
+    return {};
+  }
+
+  void emitInlined(Value value, EmissionPrinter &printer) override {
+    printer.emitAttr(value.getDefiningOp<emitc::ConstantOp>().getValue());
+  }
+};
+
+struct VariableEmitter : OpEmissionPattern<emitc::VariableOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  InlineMatch matchInlinable(Value value) override {
+    auto op = value.getDefiningOp<emitc::VariableOp>();
+    if (!op || !getName(op))
+      return {};
+    return Precedence::Atom;
+  }
+
+  void emitInlined(Value value, EmissionPrinter &printer) override {
+    printer << getName(value.getDefiningOp<emitc::VariableOp>()).getValue();
+  }
+
+  void emitStatement(emitc::VariableOp op, EmissionPrinter &printer) override {
+    printer.emitType(op.getResult().getType());
+    printer << " ";
+    if (StringAttr name = getName(op))
+      printer << name.getValue();
+    else
+      printer.emitError(op.getOperation(),
+                        "needs a string attribute 'name' to be declared");
+    if (Attribute value = op.getValue()) {
+      printer << " = ";
+      printer.emitAttr(value);
+    }
+    printer << ";\n";
+  }
+
+private:
+  /// The variable's name; inherent attributes are looked at before the others.
+  static StringAttr getName(emitc::VariableOp op) {
+    return op->getAttrOfType<StringAttr>("name");
+  }
+};
+
+struct OpaqueTypeEmitter : TypeEmissionPattern<emitc::OpaqueType> {
+  void emitType(emitc::OpaqueType type, EmissionPrinter &printer) override {
+    printer << type.getValue();
+  }
+};
+
+struct PointerTypeEmitter : TypeEmissionPattern<emitc::PointerType> {
+  void emitType(emitc::PointerType type, EmissionPrinter &printer) override {
+    printer.emitType(type.getPointee());
+    printer << "*";
+  }
+};
+
+struct LValueTypeEmitter : TypeEmissionPattern<emitc::LValueType> {
+  void emitType(emitc::LValueType type, EmissionPrinter &printer) override {
+    printer.emitType(type.getValueType());
+  }
+};
+
+struct OpaqueAttrEmitter : AttrEmissionPattern<emitc::OpaqueAttr> {
+  void emitAttr(emitc::OpaqueAttr attr, EmissionPrinter &printer) override {
+    printer << attr.getValue();
+  }
+};
+
+} // namespace
+
+void korvo::ExportSystemC::populateEmitCOpEmitters(
+    EmissionPatternSet<OpEmissionPatternBase> &patterns, MLIRContext *context) {
+  patterns.add<IncludeEmitter, AddressOfOpEmitter, DereferenceOpEmitter,
+               CallOpEmitter, CastOpEmitter, ConstantEmitter, VariableEmitter>(
+      context);
+}
+
+void korvo::ExportSystemC::populateEmitCTypeEmitters(
+    EmissionPatternSet<TypeEmissionPatternBase> &patterns) {
+  patterns.add<OpaqueTypeEmitter, PointerTypeEmitter, LValueTypeEmitter>();
+}
+
+void korvo::ExportSystemC::populateEmitCAttrEmitters(
+    EmissionPatternSet<AttrEmissionPatternBase> &patterns) {
+  patterns.add<OpaqueAttrEmitter>();
+}
