@@ -1,0 +1,612 @@
+//===- SystemCEmitters.cpp - SystemC dialect emission patterns ------------===//
+//
+// Modules with their ports, constructors, processes, signals and instances;
+// the C++ subset of function bodies; and the SystemC type names.
+//
+//===----------------------------------------------------------------------===//
+
+#include "systemc-export/SystemCEmitters.h"
+#include "systemc-export/EmissionPrinter.h"
+
+#include "korvo/Dialect/SystemC/SystemCOps.h"
+
+#include "mlir/Dialect/EmitC/IR/EmitC.h"
+#include "mlir/IR/BuiltinAttributes.h"
+#include "mlir/IR/BuiltinTypes.h"
+#include "llvm/ADT/STLExtras.h"
+#include "llvm/ADT/Sequence.h"
+
+#include <algorithm>
+
+using namespace mlir;
+using namespace korvo::systemc;
+using namespace korvo::ExportSystemC;
+
+//===----------------------------------------------------------------------===//
+// Helpers
+//===----------------------------------------------------------------------===//
+
+/// Prints `values` at `prec`, separated by `separator`.
+static void emitList(ValueRange values, Precedence prec, StringRef separator,
+                     EmissionPrinter &printer) {
+  llvm::interleave(
+      values,
+      [&](Value value) {
+        printer.getInlinable(value).emitWithParensOnLowerPrecedence(prec);
+      },
+      [&] { printer << separator; });
+}
+
+/// Writes `names[index]`. Unverified IR may lack the entry or hold something
+/// other than a string there.
+static void emitNameAt(Operation *op, ArrayAttr names, unsigned index,
+                       StringRef what, EmissionPrinter &printer) {
+  StringAttr name;
+  if (names && index < names.size())
+    name = dyn_cast<StringAttr>(names[index]);
+  if (name)
+    printer << name.getValue();
+  else
+    printer.emitError(op, "has no name for " + what + " " + Twine(index));
+}
+
+/// The innermost `OpTy` around the block that holds `arg`.
+template <typename OpTy> static OpTy getEnclosingOp(BlockArgument arg) {
+  Operation *parent = arg.getOwner()->getParentOp();
+  if (!parent)
+    return {};
+  if (auto op = dyn_cast<OpTy>(parent))
+    return op;
+  return parent->getParentOfType<OpTy>();
+}
+
+/// Whether `arg` is an argument of the entry block of `op`'s first region, in
+/// which case its own number is its index there.
+static bool isEntryArgument(Operation *op, BlockArgument arg) {
+  Region &body = op->getRegion(0);
+  return !body.empty() && arg.getOwner() == &body.front();
+}
+
+/// Whether the op's only region has the entry block that unverified IR may
+/// lack; reports it if not.
+static bool checkBodyBlock(Operation *op, EmissionPrinter &printer) {
+  if (op->getNumRegions() != 0 && !op->getRegion(0).empty())
+    return true;
+  printer.emitError(op, "has no body block");
+  printer << "\n";
+  return false;
+}
+
+/// Prints the op's only region as a braced block.
+static void emitBody(Operation *op, EmissionPrinter &printer) {
+  if (checkBodyBlock(op, printer))
+    printer.emitRegion(op->getRegion(0));
+}
+
+/// Writes the name of the module around `op`, which unverified IR may lack.
+static void emitEnclosingModuleName(Operation *op, EmissionPrinter &printer) {
+  if (auto module = op->getParentOfType<SCModuleOp>())
+    printer << module.getModuleName();
+  else
+    printer.emitError(op, "has no enclosing 'systemc.module'");
+}
+
+namespace {
+
+//===----------------------------------------------------------------------===//
+// Structure
+//===----------------------------------------------------------------------===//
+
+struct SCModuleEmitter : OpEmissionPattern<SCModuleOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  InlineMatch matchInlinable(Value value) override {
+    auto arg = dyn_cast<BlockArgument>(value);
+    if (arg && getEnclosingOp<SCModuleOp>(arg))
+      return Precedence::Atom;
+    return {};
+  }
+
+  void emitInlined(Value value, EmissionPrinter &printer) override {
+    auto arg = cast<BlockArgument>(value);
+    SCModuleOp module = getEnclosingOp<SCModuleOp>(arg);
+    // The argument's own number keeps a port reference O(1).
+    if (isEntryArgument(module, arg))
+      emitNameAt(module, module.getPortNames(), arg.getArgNumber(), "port",
+                 printer);
+  }
+
+  void emitStatement(SCModuleOp op, EmissionPrinter &printer) override {
+    printer << "\nSC_MODULE(" << op.getModuleName() << ") ";
+    auto scope = printer.getOstream().scope("{\n", "};\n");
+    if (!checkBodyBlock(op, printer))
+      return;
+    for (auto [index, type] : llvm::enumerate(op.getArgumentTypes())) {
+      printer.emitType(type);
+      printer << " ";
+      emitNameAt(op, op.getPortNames(), index, "port", printer);
+      printer << ";\n";
+    }
+    printer.emitRegion(op.getBody(), scope);
+  }
+};
+
+struct CtorEmitter : OpEmissionPattern<CtorOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  void emitStatement(CtorOp op, EmissionPrinter &printer) override {
+    printer << "\nSC_CTOR(";
+    emitEnclosingModuleName(op, printer);
+    printer << ") ";
+    emitBody(op, printer);
+  }
+};
+
+struct SCFuncEmitter : OpEmissionPattern<SCFuncOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  InlineMatch matchInlinable(Value value) override {
+    if (value.getDefiningOp<SCFuncOp>())
+      return Precedence::Atom;
+    return {};
+  }
+
+  void emitInlined(Value value, EmissionPrinter &printer) override {
+    printer << value.getDefiningOp<SCFuncOp>().getName();
+  }
+
+  void emitStatement(SCFuncOp op, EmissionPrinter &printer) override {
+    printer << "\nvoid " << op.getName() << "() ";
+    emitBody(op, printer);
+  }
+};
+
+struct MethodEmitter : OpEmissionPattern<MethodOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  void emitStatement(MethodOp op, EmissionPrinter &printer) override {
+    printer << "SC_METHOD(";
+    printer.getInlinable(op.getFuncHandle()).emit();
+    printer << ");\n";
+  }
+};
+
+struct ThreadEmitter : OpEmissionPattern<ThreadOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  void emitStatement(ThreadOp op, EmissionPrinter &printer) override {
+    printer << "SC_THREAD(";
+    printer.getInlinable(op.getFuncHandle()).emit();
+    printer << ");\n";
+  }
+};
+
+struct SignalWriteEmitter : OpEmissionPattern<SignalWriteOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  void emitStatement(SignalWriteOp op, EmissionPrinter &printer) override {
+    printer.getInlinable(op.getDest()).emit();
+    printer << ".write(";
+    printer.getInlinable(op.getValue()).emit();
+    printer << ");\n";
+  }
+};
+
+struct SignalReadEmitter : OpEmissionPattern<SignalReadOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  InlineMatch matchInlinable(Value value) override {
+    if (value.getDefiningOp<SignalReadOp>())
+      return Precedence::Postfix;
+    return {};
+  }
+
+  void emitInlined(Value value, EmissionPrinter &printer) override {
+    printer.getInlinable(value.getDefiningOp<SignalReadOp>().getInput()).emit();
+    printer << ".read()";
+  }
+};
+
+struct SignalEmitter : OpEmissionPattern<SignalOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  InlineMatch matchInlinable(Value value) override {
+    if (value.getDefiningOp<SignalOp>())
+      return Precedence::Atom;
+    return {};
+  }
+
+  void emitInlined(Value value, EmissionPrinter &printer) override {
+    printer << value.getDefiningOp<SignalOp>().getName();
+  }
+
+  void emitStatement(SignalOp op, EmissionPrinter &printer) override {
+    printer.emitType(op.getSignal().getType());
+    printer << " ";
+    if (op.getNamed())
+      printer << "SC_NAMED(" << op.getName() << ");\n";
+    else
+      printer << op.getName() << ";\n";
+  }
+};
+
+struct SensitiveEmitter : OpEmissionPattern<SensitiveOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  void emitStatement(SensitiveOp op, EmissionPrinter &printer) override {
+    OperandRange sensitivities = op.getSensitivities();
+    if (sensitivities.empty())
+      return;
+    printer << "sensitive << ";
+    emitList(sensitivities, Precedence::Shift, " << ", printer);
+    printer << ";\n";
+  }
+};
+
+struct InstanceDeclEmitter : OpEmissionPattern<InstanceDeclOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  InlineMatch matchInlinable(Value value) override {
+    if (value.getDefiningOp<InstanceDeclOp>())
+      return Precedence::Atom;
+    return {};
+  }
+
+  void emitInlined(Value value, EmissionPrinter &printer) override {
+    printer << value.getDefiningOp<InstanceDeclOp>().getName();
+  }
+
+  void emitStatement(InstanceDeclOp op, EmissionPrinter &printer) override {
+    printer.emitType(op.getInstanceHandle().getType());
+    printer << " " << op.getName() << ";\n";
+  }
+};
+
+struct BindPortEmitter : OpEmissionPattern<BindPortOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  void emitStatement(BindPortOp op, EmissionPrinter &printer) override {
+    printer.getInlinable(op.getInstance())
+        .emitWithParensOnLowerPrecedence(Precedence::Postfix);
+    printer << "." << op.getPortName() << "(";
+    printer.getInlinable(op.getChannel()).emit();
+    printer << ");\n";
+  }
+};
+
+//===----------------------------------------------------------------------===//
+// C++ subset
+//===----------------------------------------------------------------------===//
+
+struct AssignEmitter : OpEmissionPattern<AssignOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  void emitStatement(AssignOp op, EmissionPrinter &printer) override {
+    printer.getInlinable(op.getDest())
+        .emitWithParensOnLowerPrecedence(Precedence::Assignment);
+    printer << " = ";
+    printer.getInlinable(op.getSource())
+        .emitWithParensOnLowerPrecedence(Precedence::Assignment);
+    printer << ";\n";
+  }
+};
+
+struct VariableEmitter : OpEmissionPattern<VariableOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  InlineMatch matchInlinable(Value value) override {
+    if (value.getDefiningOp<VariableOp>())
+      return Precedence::Atom;
+    return {};
+  }
+
+  void emitInlined(Value value, EmissionPrinter &printer) override {
+    printer << value.getDefiningOp<VariableOp>().getName();
+  }
+
+  void emitStatement(VariableOp op, EmissionPrinter &printer) override {
+    printer.emitType(op.getVariable().getType());
+    printer << " " << op.getName();
+    if (Value init = op.getInit()) {
+      printer << " = ";
+      printer.getInlinable(init).emitWithParensOnLowerPrecedence(
+          Precedence::Assignment);
+    }
+    printer << ";\n";
+  }
+};
+
+struct NewEmitter : OpEmissionPattern<NewOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  InlineMatch matchInlinable(Value value) override {
+    if (value.getDefiningOp<NewOp>())
+      return Precedence::Unary;
+    return {};
+  }
+
+  void emitInlined(Value value, EmissionPrinter &printer) override {
+    auto op = value.getDefiningOp<NewOp>();
+    printer << "new ";
+    // The typed accessor would assume the pointer type unverified IR may lack.
+    if (auto pointer = dyn_cast<emitc::PointerType>(value.getType()))
+      printer.emitType(pointer.getPointee());
+    else
+      printer.emitError(op, "result is not an '!emitc.ptr' type");
+    OperandRange args = op.getArgs();
+    if (args.empty())
+      return;
+    printer << "(";
+    emitList(args, Precedence::Comma, ", ", printer);
+    printer << ")";
+  }
+};
+
+struct DestructorEmitter : OpEmissionPattern<DestructorOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  void emitStatement(DestructorOp op, EmissionPrinter &printer) override {
+    printer << "\n~";
+    emitEnclosingModuleName(op, printer);
+    printer << "() override ";
+    emitBody(op, printer);
+  }
+};
+
+struct DeleteEmitter : OpEmissionPattern<DeleteOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  void emitStatement(DeleteOp op, EmissionPrinter &printer) override {
+    printer << "delete ";
+    printer.getInlinable(op.getPointer())
+        .emitWithParensOnLowerPrecedence(Precedence::Unary);
+    printer << ";\n";
+  }
+};
+
+struct MemberAccessEmitter : OpEmissionPattern<MemberAccessOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  InlineMatch matchInlinable(Value value) override {
+    if (value.getDefiningOp<MemberAccessOp>())
+      return Precedence::Postfix;
+    return {};
+  }
+
+  void emitInlined(Value value, EmissionPrinter &printer) override {
+    auto op = value.getDefiningOp<MemberAccessOp>();
+    printer.getInlinable(op.getObject())
+        .emitWithParensOnLowerPrecedence(Precedence::Postfix);
+    MemberAccessKind kind = op.getAccessKind();
+    if (kind == MemberAccessKind::Arrow)
+      printer << "->";
+    else if (kind == MemberAccessKind::Dot)
+      printer << ".";
+    else
+      printer.emitError(op, "member access kind not implemented");
+    printer << op.getMemberName();
+  }
+};
+
+struct FuncEmitter : OpEmissionPattern<FuncOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  InlineMatch matchInlinable(Value value) override {
+    auto arg = dyn_cast<BlockArgument>(value);
+    if (arg && getEnclosingOp<FuncOp>(arg))
+      return Precedence::Atom;
+    return {};
+  }
+
+  void emitInlined(Value value, EmissionPrinter &printer) override {
+    auto arg = cast<BlockArgument>(value);
+    FuncOp func = getEnclosingOp<FuncOp>(arg);
+    // An argument beyond the names is written as nothing.
+    ArrayAttr names = func.getArgNames();
+    if (isEntryArgument(func, arg) && arg.getArgNumber() < names.size())
+      emitNameAt(func, names, arg.getArgNumber(), "argument", printer);
+  }
+
+  void emitStatement(FuncOp op, EmissionPrinter &printer) override {
+    printer << "\n";
+    if (op.getExternC())
+      printer << "extern \"C\" ";
+
+    FunctionType type = op.getFunctionType();
+    if (type.getNumResults() != 0)
+      printer.emitType(type.getResult(0));
+    else
+      printer << "void";
+    printer << " " << op.getSymName() << "(";
+
+    Region *body = op->getNumRegions() != 0 ? &op.getBody() : nullptr;
+    bool isDefinition = body && !body->empty();
+    ArrayAttr names = op.getArgNames();
+    ArrayRef<Type> inputs = type.getInputs();
+    if (isDefinition || !names.empty()) {
+      size_t count = std::min<size_t>(inputs.size(), names.size());
+      llvm::interleave(
+          llvm::seq<size_t>(0, count),
+          [&](size_t index) {
+            printer.emitType(inputs[index]);
+            printer << " ";
+            emitNameAt(op, names, index, "argument", printer);
+          },
+          [&] { printer << ", "; });
+    } else {
+      llvm::interleave(
+          inputs, [&](Type input) { printer.emitType(input); },
+          [&] { printer << ", "; });
+    }
+    printer << ")";
+
+    if (!body) {
+      printer.emitError(op, "has no body region");
+      printer << "\n";
+    } else if (!isDefinition) {
+      printer << ";\n";
+    } else {
+      printer << " ";
+      printer.emitRegion(*body);
+    }
+  }
+};
+
+struct ReturnEmitter : OpEmissionPattern<ReturnOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  /// C++ returns at most one value.
+  bool matchStatement(Operation *op) override {
+    return isa<ReturnOp>(op) && op->getNumOperands() <= 1;
+  }
+
+  void emitStatement(ReturnOp op, EmissionPrinter &printer) override {
+    printer << "return";
+    OperandRange values = op.getReturnValues();
+    if (!values.empty()) {
+      printer << " ";
+      printer.getInlinable(values.front()).emit();
+    }
+    printer << ";\n";
+  }
+};
+
+struct CallEmitter : OpEmissionPattern<CallOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  InlineMatch matchInlinable(Value value) override {
+    if (value.getDefiningOp<CallOp>())
+      return Precedence::Postfix;
+    return {};
+  }
+
+  void emitInlined(Value value, EmissionPrinter &printer) override {
+    printCall(value.getDefiningOp<CallOp>(), printer);
+  }
+
+  /// A call with results is written where they are used.
+  void emitStatement(CallOp op, EmissionPrinter &printer) override {
+    if (op->getNumResults() != 0)
+      return;
+    printCall(op, printer);
+    printer << ";\n";
+  }
+
+  void printCall(CallOp op, EmissionPrinter &printer) {
+    printer << op.getCallee() << "(";
+    emitList(op->getOperands(), Precedence::Comma, ", ", printer);
+    printer << ")";
+  }
+};
+
+struct CallIndirectEmitter : OpEmissionPattern<CallIndirectOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  InlineMatch matchInlinable(Value value) override {
+    if (value.getDefiningOp<CallIndirectOp>())
+      return Precedence::Postfix;
+    return {};
+  }
+
+  void emitInlined(Value value, EmissionPrinter &printer) override {
+    printCall(value.getDefiningOp<CallIndirectOp>(), printer);
+  }
+
+  /// A call with results is written where they are used.
+  void emitStatement(CallIndirectOp op, EmissionPrinter &printer) override {
+    if (op->getNumResults() != 0)
+      return;
+    printCall(op, printer);
+    printer << ";\n";
+  }
+
+  void printCall(CallIndirectOp op, EmissionPrinter &printer) {
+    printer.getInlinable(op.getCallee())
+        .emitWithParensOnLowerPrecedence(Precedence::Postfix);
+    printer << "(";
+    emitList(op.getCalleeOperands(), Precedence::Comma, ", ", printer);
+    printer << ")";
+  }
+};
+
+//===----------------------------------------------------------------------===//
+// Types
+//===----------------------------------------------------------------------===//
+
+template <typename Ty, const char *name>
+struct SignalTypeEmitter : TypeEmissionPattern<Ty> {
+  void emitType(Ty type, EmissionPrinter &printer) override {
+    printer << name << "<";
+    printer.emitType(type.getBaseType());
+    printer << ">";
+  }
+};
+
+/// The SystemC class name of each integer and vector type class, after "sc_".
+template <typename Ty> StringRef getSystemCName();
+template <> StringRef getSystemCName<IntType>() { return "int"; }
+template <> StringRef getSystemCName<UIntType>() { return "uint"; }
+template <> StringRef getSystemCName<BigIntType>() { return "bigint"; }
+template <> StringRef getSystemCName<BigUIntType>() { return "biguint"; }
+template <> StringRef getSystemCName<BitVectorType>() { return "bv"; }
+template <> StringRef getSystemCName<LogicVectorType>() { return "lv"; }
+template <> StringRef getSystemCName<IntBaseType>() { return "int_base"; }
+template <> StringRef getSystemCName<UIntBaseType>() { return "uint_base"; }
+template <> StringRef getSystemCName<SignedType>() { return "signed"; }
+template <> StringRef getSystemCName<UnsignedType>() { return "unsigned"; }
+template <> StringRef getSystemCName<BitVectorBaseType>() { return "bv_base"; }
+template <> StringRef getSystemCName<LogicVectorBaseType>() {
+  return "lv_base";
+}
+template <> StringRef getSystemCName<LogicType>() { return "logic"; }
+
+template <typename Ty> struct IntegerTypeEmitter : TypeEmissionPattern<Ty> {
+  void emitType(Ty type, EmissionPrinter &printer) override {
+    printer << "sc_" << getSystemCName<Ty>() << "<"
+            << static_cast<int64_t>(type.getWidth()) << ">";
+  }
+};
+
+template <typename Ty> struct DynIntegerTypeEmitter : TypeEmissionPattern<Ty> {
+  void emitType(Ty type, EmissionPrinter &printer) override {
+    printer << "sc_" << getSystemCName<Ty>();
+  }
+};
+
+struct ModuleTypeEmitter : TypeEmissionPattern<ModuleType> {
+  void emitType(ModuleType type, EmissionPrinter &printer) override {
+    printer << type.getModuleName().getValue();
+  }
+};
+
+} // namespace
+
+void korvo::ExportSystemC::populateSystemCOpEmitters(
+    EmissionPatternSet<OpEmissionPatternBase> &patterns, MLIRContext *context) {
+  patterns.add<SCModuleEmitter, CtorEmitter, SCFuncEmitter, MethodEmitter,
+               ThreadEmitter, SignalWriteEmitter, SignalReadEmitter,
+               SignalEmitter, SensitiveEmitter, InstanceDeclEmitter,
+               BindPortEmitter, AssignEmitter, VariableEmitter, NewEmitter,
+               DestructorEmitter, DeleteEmitter, MemberAccessEmitter,
+               FuncEmitter, ReturnEmitter, CallEmitter, CallIndirectEmitter>(
+      context);
+}
+
+void korvo::ExportSystemC::populateSystemCTypeEmitters(
+    EmissionPatternSet<TypeEmissionPatternBase> &patterns) {
+  static constexpr char in[] = "sc_in";
+  static constexpr char inout[] = "sc_inout";
+  static constexpr char out[] = "sc_out";
+  static constexpr char signal[] = "sc_signal";
+  patterns.add<
+      SignalTypeEmitter<InputType, in>, SignalTypeEmitter<InOutType, inout>,
+      SignalTypeEmitter<OutputType, out>, SignalTypeEmitter<SignalType, signal>,
+      IntegerTypeEmitter<IntType>, IntegerTypeEmitter<UIntType>,
+      IntegerTypeEmitter<BigIntType>, IntegerTypeEmitter<BigUIntType>,
+      DynIntegerTypeEmitter<IntBaseType>, DynIntegerTypeEmitter<UIntBaseType>,
+      DynIntegerTypeEmitter<SignedType>, DynIntegerTypeEmitter<UnsignedType>,
+      IntegerTypeEmitter<BitVectorType>, IntegerTypeEmitter<LogicVectorType>,
+      DynIntegerTypeEmitter<BitVectorBaseType>,
+      DynIntegerTypeEmitter<LogicVectorBaseType>,
+      DynIntegerTypeEmitter<LogicType>, ModuleTypeEmitter>();
+}
