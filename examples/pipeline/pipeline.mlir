@@ -1,0 +1,64 @@
+// A two-stage register pipeline: the top module declares two instances of a
+// register stage and chains them through internal signals. Data travel with
+// a valid flag; both take two rising clock edges from input to output.
+emitc.include <"systemc.h">
+emitc.include "hw_support.h"
+
+systemc.module @Stage(%clk: !systemc.in<i1>,
+                      %d: !systemc.in<!systemc.uint<8>>,
+                      %d_valid: !systemc.in<!systemc.logic>,
+                      %q: !systemc.out<!systemc.uint<8>>,
+                      %q_valid: !systemc.out<!systemc.logic>) {
+  systemc.ctor {
+    systemc.method %capture
+    %pos = systemc.cpp.member_access %clk dot "pos"
+        : (!systemc.in<i1>) -> (() -> !emitc.opaque<"sc_event_finder&">)
+    %rising = systemc.cpp.call_indirect %pos()
+        : () -> !emitc.opaque<"sc_event_finder&">
+    systemc.sensitive %rising : !emitc.opaque<"sc_event_finder&">
+  }
+
+  %capture = systemc.func "capture" {
+    %data = systemc.signal.read %d : !systemc.in<!systemc.uint<8>>
+    systemc.signal.write %q, %data : !systemc.out<!systemc.uint<8>>
+    %valid = systemc.signal.read %d_valid : !systemc.in<!systemc.logic>
+    systemc.signal.write %q_valid, %valid : !systemc.out<!systemc.logic>
+  }
+}
+
+// Instance<Stage> (hw_support.h) gives the member instances the default
+// constructor that a plain "Stage stage0;" member would need.
+systemc.module @Pipeline(%clk: !systemc.in<i1>,
+                         %in: !systemc.in<!systemc.uint<8>>,
+                         %in_valid: !systemc.in<!systemc.logic>,
+                         %out: !systemc.out<!systemc.uint<8>>,
+                         %out_valid: !systemc.out<!systemc.logic>) {
+  %stage0 = systemc.instance.decl "stage0" : !systemc.module<"Instance<Stage>">
+  %stage1 = systemc.instance.decl "stage1" : !systemc.module<"Instance<Stage>">
+  %mid = systemc.signal "mid" : !systemc.signal<!systemc.uint<8>>
+  %mid_valid = systemc.signal "mid_valid" : !systemc.signal<!systemc.logic>
+
+  systemc.ctor {
+    systemc.instance.bind_port %stage0["clk"] to %clk
+        : !systemc.module<"Instance<Stage>">, !systemc.in<i1>
+    systemc.instance.bind_port %stage0["d"] to %in
+        : !systemc.module<"Instance<Stage>">, !systemc.in<!systemc.uint<8>>
+    systemc.instance.bind_port %stage0["d_valid"] to %in_valid
+        : !systemc.module<"Instance<Stage>">, !systemc.in<!systemc.logic>
+    systemc.instance.bind_port %stage0["q"] to %mid
+        : !systemc.module<"Instance<Stage>">, !systemc.signal<!systemc.uint<8>>
+    systemc.instance.bind_port %stage0["q_valid"] to %mid_valid
+        : !systemc.module<"Instance<Stage>">, !systemc.signal<!systemc.logic>
+
+    systemc.instance.bind_port %stage1["clk"] to %clk
+        : !systemc.module<"Instance<Stage>">, !systemc.in<i1>
+    systemc.instance.bind_port %stage1["d"] to %mid
+        : !systemc.module<"Instance<Stage>">, !systemc.signal<!systemc.uint<8>>
+    systemc.instance.bind_port %stage1["d_valid"] to %mid_valid
+        : !systemc.module<"Instance<Stage>">, !systemc.signal<!systemc.logic>
+    systemc.instance.bind_port %stage1["q"] to %out
+        : !systemc.module<"Instance<Stage>">, !systemc.out<!systemc.uint<8>>
+    systemc.instance.bind_port %stage1["q_valid"] to %out_valid
+        : !systemc.module<"Instance<Stage>">, !systemc.out<!systemc.logic>
+  }
+}

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Exports one example design, compiles the SystemC header(s) with its
+# testbench and runs the simulation; any failing step fails the test.
+#   run-example.sh KORVO_TRANSLATE EXAMPLE_DIR single|split WORK_DIR
+set -euo pipefail
+
+if [ $# -ne 4 ]; then
+  echo "usage: $0 KORVO_TRANSLATE EXAMPLE_DIR single|split WORK_DIR" >&2
+  exit 2
+fi
+translate=$1
+example=$(cd "$2" && pwd)
+mode=$3
+work=$4
+name=$(basename "$example")
+support=$(cd "$(dirname "$0")/include" && pwd)
+cxx=${CXX:-g++}
+cc=${CC:-gcc}
+
+rm -rf "$work"
+mkdir -p "$work"
+work=$(cd "$work" && pwd)
+cd "$work"
+
+fail() {
+  echo "FAIL [$name, $mode]: $*" >&2
+  exit 1
+}
+
+case $mode in
+  single)
+    "$translate" --export-systemc "$example/$name.mlir" -o "$name.h" ||
+      fail "korvo-translate --export-systemc failed"
+    headers=("$work/$name.h")
+    flags=(-I "$work")
+    ;;
+  split)
+    # A relative directory keeps the include guards short (SPLIT_TOP_H).
+    "$translate" --export-split-systemc --export-dir=split \
+      "$example/$name.mlir" -o /dev/null ||
+      fail "korvo-translate --export-split-systemc failed"
+    shopt -s nullglob
+    headers=("$work"/split/*.h)
+    shopt -u nullglob
+    [ ${#headers[@]} -gt 0 ] || fail "the split export wrote no header"
+    flags=(-I "$work/split" -DSPLIT_EXPORT)
+    ;;
+  *)
+    echo "unknown mode '$mode' (single or split)" >&2
+    exit 2
+    ;;
+esac
+
+# C sources beside a design are models it links against through extern "C".
+objects=()
+for source in "$example"/*.c; do
+  [ -e "$source" ] || continue
+  object="$work/$(basename "$source" .c).o"
+  "$cc" -std=c11 -Wall -Werror -c "$source" -o "$object" ||
+    fail "compiling $(basename "$source") failed"
+  objects+=("$object")
+done
+
+"$cxx" -std=c++17 -Wall -Werror "${flags[@]}" -I "$support" -I "$example" \
+  -MD -MF testbench.d "$example/testbench.cpp" "${objects[@]}" \
+  -lsystemc -o simulation ||
+  fail "compiling the exported header(s) with testbench.cpp failed"
+
+# Split headers do not include each other, so the testbench lists them; one it
+# leaves out would never have been compiled.
+for header in "${headers[@]}"; do
+  grep -qF "$header" testbench.d ||
+    fail "testbench.cpp does not include $(basename "$header")"
+done
+
+SYSTEMC_DISABLE_COPYRIGHT_MESSAGE=1 ./simulation ||
+  fail "the simulation reported wrong values (exit status $?)"
