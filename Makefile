@@ -23,3 +23,8 @@ test: build
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR).configure.log
+
+.PHONY: docs
+# Regenerates the dialect reference in docs/Dialects from the ODS sources.
+docs: configure
+	@cmake --build $(BUILD_DIR) --target korvo-docs
