@@ -471,26 +471,32 @@ struct ReturnEmitter : OpEmissionPattern<ReturnOp> {
   }
 };
 
-struct CallEmitter : OpEmissionPattern<CallOp> {
-  using OpEmissionPattern::OpEmissionPattern;
+/// The statement and expression forms of a call share `Derived::printCall`;
+/// a call with results is written where they are used.
+template <typename Op, typename Derived>
+struct CallEmitterBase : OpEmissionPattern<Op> {
+  using OpEmissionPattern<Op>::OpEmissionPattern;
 
   InlineMatch matchInlinable(Value value) override {
-    if (value.getDefiningOp<CallOp>())
+    if (value.getDefiningOp<Op>())
       return Precedence::Postfix;
     return {};
   }
 
   void emitInlined(Value value, EmissionPrinter &printer) override {
-    printCall(value.getDefiningOp<CallOp>(), printer);
+    static_cast<Derived *>(this)->printCall(value.getDefiningOp<Op>(), printer);
   }
 
-  /// A call with results is written where they are used.
-  void emitStatement(CallOp op, EmissionPrinter &printer) override {
+  void emitStatement(Op op, EmissionPrinter &printer) override {
     if (op->getNumResults() != 0)
       return;
-    printCall(op, printer);
+    static_cast<Derived *>(this)->printCall(op, printer);
     printer << ";\n";
   }
+};
+
+struct CallEmitter : CallEmitterBase<CallOp, CallEmitter> {
+  using CallEmitterBase::CallEmitterBase;
 
   void printCall(CallOp op, EmissionPrinter &printer) {
     printer << op.getCallee() << "(";
@@ -499,26 +505,9 @@ struct CallEmitter : OpEmissionPattern<CallOp> {
   }
 };
 
-struct CallIndirectEmitter : OpEmissionPattern<CallIndirectOp> {
-  using OpEmissionPattern::OpEmissionPattern;
-
-  InlineMatch matchInlinable(Value value) override {
-    if (value.getDefiningOp<CallIndirectOp>())
-      return Precedence::Postfix;
-    return {};
-  }
-
-  void emitInlined(Value value, EmissionPrinter &printer) override {
-    printCall(value.getDefiningOp<CallIndirectOp>(), printer);
-  }
-
-  /// A call with results is written where they are used.
-  void emitStatement(CallIndirectOp op, EmissionPrinter &printer) override {
-    if (op->getNumResults() != 0)
-      return;
-    printCall(op, printer);
-    printer << ";\n";
-  }
+struct CallIndirectEmitter
+    : CallEmitterBase<CallIndirectOp, CallIndirectEmitter> {
+  using CallEmitterBase::CallEmitterBase;
 
   void printCall(CallIndirectOp op, EmissionPrinter &printer) {
     printer.getInlinable(op.getCallee())
