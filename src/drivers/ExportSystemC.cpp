@@ -11,14 +11,12 @@
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/SymbolTable.h"
-#include "mlir/Support/FileUtilities.h"
 #include "mlir/Support/IndentedOstream.h"
 #include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/SmallVector.h"
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/Path.h"
-#include "llvm/Support/ToolOutputFile.h"
 #include "llvm/Support/raw_ostream.h"
 
 using namespace korvo::ExportSystemC;
@@ -128,24 +126,28 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
     llvm::SmallString<128> path(directory);
     llvm::sys::path::append(path, name + ".h");
 
-    std::string errorMessage;
-    std::unique_ptr<llvm::ToolOutputFile> file =
-        mlir::openOutputFile(path, &errorMessage);
-    if (!file)
-      return module.emitError(errorMessage);
+    // A plain stream rather than a ToolOutputFile: each of those registers
+    // its path for removal on a signal in a process-wide list that never
+    // shrinks, which makes writing many files quadratic.
+    std::error_code openError;
+    llvm::raw_fd_ostream file(path, openError);
+    if (openError)
+      return module.emitError("cannot open output file '")
+             << path << "': " << openError.message();
 
     operations.resize(numIncludes);
     operations.push_back(&op);
-    llvm::LogicalResult emitted = emitFile(operations, path, file->os());
+    llvm::LogicalResult emitted = emitFile(operations, path, file);
     // A file that did not reach the disk completely is removed like one that
-    // failed to emit: it is not kept.
-    std::error_code writeError = closeOutput(file->os());
+    // failed to emit.
+    std::error_code writeError = closeOutput(file);
+    if (llvm::failed(emitted) || writeError)
+      llvm::sys::fs::remove(path);
     if (llvm::failed(emitted))
       return op.emitError("failed to emit to file \"") << path << "\"";
     if (writeError)
       return op.emitError("cannot write output file \"")
              << path << "\": " << writeError.message();
-    file->keep();
   }
   return llvm::success();
 }

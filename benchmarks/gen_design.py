@@ -1,0 +1,429 @@
+#!/usr/bin/env python3
+"""Writes large, valid designs in MLIR's generic form for the benchmarks.
+
+  gen_design.py systemc --size S [--seed N] -o FILE
+      many SystemC modules using every op of the systemc and hw dialects
+  gen_design.py emitc --size S [--seed N] -o FILE
+      emitc.func bodies with about as many operations as `systemc` at the
+      same size and seed
+  gen_design.py wide --ports N -o FILE
+      one module with N ports, each used once
+
+The output depends only on the arguments: the same seed and size always give
+the same bytes. Size 1 is about 5 MB of MLIR; the size scales the number of
+modules, so the output grows linearly with it.
+"""
+
+import argparse
+import random
+import sys
+
+MODULES_PER_SIZE = 220
+
+# Port, signal and value types; a port's type depends only on its index, so
+# the ports of any two modules that share an index can be bound to each other.
+PALETTE = [
+    "i32",
+    "!systemc.uint<16>",
+    "i8",
+    "!systemc.int<24>",
+    "!systemc.bv<32>",
+    "i64",
+    "!systemc.lv<12>",
+    "!systemc.biguint<128>",
+    "i16",
+    "!systemc.logic",
+    "!systemc.bigint<72>",
+    "i1",
+]
+TRACER = '!emitc.ptr<!emitc.opaque<"Tracer">>'
+BUS = "!systemc.lv<8>"
+FUNC_HANDLE = "() -> ()"
+
+
+def port_type(index):
+    return PALETTE[index % len(PALETTE)]
+
+
+class Rng:
+    """Integers from random() alone, so that Python versions agree."""
+
+    def __init__(self, seed):
+        self.rng = random.Random(seed)
+
+    def below(self, n):
+        return min(int(self.rng.random() * n), n - 1)
+
+    def between(self, lo, hi):
+        return lo + self.below(hi - lo + 1)
+
+
+class Writer:
+    def __init__(self, out):
+        self.out = out
+        self.ops = 0
+        self.indent = 0
+        self.lines = []
+
+    def op(self, text):
+        self.ops += 1
+        self.line(text)
+
+    def line(self, text):
+        self.lines.append("  " * self.indent + text + "\n")
+        if len(self.lines) >= 4096:
+            self.flush()
+
+    def flush(self):
+        self.out.write("".join(self.lines))
+        self.lines = []
+
+
+def module_shape(rng):
+    """The number of data port pairs and of processes of a module."""
+    return rng.between(4, 12), rng.between(3, 7)
+
+
+def write_helper(w, module):
+    """A helper called from the module's processes, through declarations."""
+    m = module
+    w.op(
+        f'"systemc.cpp.func"() <{{argNames = ["a", "b"], function_type = '
+        f'(i32, i32) -> i32, sym_name = "helper_{m}"}}> ({{'
+    )
+    w.line(f"^bb0(%a_{m}: i32, %b_{m}: i32):")
+    w.indent += 1
+    w.op(f'%hc_{m} = "hw.constant"() <{{value = {m % 97 + 3} : i32}}> : () -> i32')
+    w.op(
+        f'%hx_{m} = "systemc.cpp.call"(%a_{m}, %hc_{m}) <{{callee = @mix}}> '
+        f": (i32, i32) -> i32"
+    )
+    w.op(
+        f'%ht_{m} = "systemc.cpp.variable"(%hx_{m}) <{{name = "t"}}> '
+        f": (i32) -> i32"
+    )
+    w.op(f'"systemc.cpp.assign"(%ht_{m}, %b_{m}) : (i32, i32) -> ()')
+    w.op(
+        f'%hy_{m} = "systemc.cpp.call"(%ht_{m}, %a_{m}) <{{callee = @mix}}> '
+        f": (i32, i32) -> i32"
+    )
+    w.op(f'"systemc.cpp.call"(%hy_{m}) <{{callee = @trace}}> : (i32) -> ()')
+    w.op(f'"systemc.cpp.return"(%hy_{m}) : (i32) -> ()')
+    w.indent -= 1
+    w.line("}) : () -> ()")
+
+
+def write_module(w, rng, m, shapes):
+    """Module M_m, which instantiates M_{m-1} and binds all of its ports."""
+    n, nproc = shapes[m]
+    sub = m - 1 if m > 0 else None
+    names = ["clk", "rst"]
+    names += [f"in_{j}" for j in range(n)]
+    names += [f"out_{j}" for j in range(n)]
+    names.append("bus")
+    port_names = ", ".join(f'"{x}"' for x in names)
+    w.op(
+        f'"systemc.module"() <{{portNames = [{port_names}], '
+        f'sym_name = "M_{m}"}}> ({{'
+    )
+    args = ["%clk: !systemc.in<i1>", "%rst: !systemc.in<i1>"]
+    args += [f"%in_{j}: !systemc.in<{port_type(j)}>" for j in range(n)]
+    args += [f"%out_{j}: !systemc.out<{port_type(j)}>" for j in range(n)]
+    args.append(f"%bus: !systemc.inout<{BUS}>")
+    w.line("^bb0(" + ", ".join(args) + "):")
+    w.indent += 1
+
+    # Member signals: one per own data port and per port of the instance.
+    nsig = max(n, shapes[sub][0]) if sub is not None else n
+    for j in range(nsig):
+        named = ", named" if j % 2 == 0 else ""
+        w.op(
+            f'%s_{j} = "systemc.signal"() <{{name = "s_{j}"{named}}}> : '
+            f"() -> !systemc.signal<{port_type(j)}>"
+        )
+    if sub is not None:
+        nsub = shapes[sub][0]
+        for j in range(nsub):
+            w.op(
+                f'%w_{j} = "systemc.signal"() <{{name = "w_{j}"}}> : '
+                f"() -> !systemc.signal<{port_type(j)}>"
+            )
+        w.op(
+            f'%u = "systemc.instance.decl"() <{{name = "u_sub"}}> : '
+            f'() -> !systemc.module<"M_{sub}">'
+        )
+    w.op(f'%tracer = "systemc.cpp.variable"() <{{name = "tracer"}}> : () -> {TRACER}')
+
+    # The constructor registers every process before it is defined.
+    w.op('"systemc.ctor"() ({')
+    w.indent += 1
+    w.op(f'%id = "hw.constant"() <{{value = {m} : i32}}> : () -> i32')
+    w.op(f'%new = "systemc.cpp.new"(%id) : (i32) -> {TRACER}')
+    w.op(f'"systemc.cpp.assign"(%tracer, %new) : ({TRACER}, {TRACER}) -> ()')
+    for p in range(nproc):
+        kind = "thread" if p % 3 == 2 else "method"
+        w.op(f'"systemc.{kind}"(%p_{p}) : ({FUNC_HANDLE}) -> ()')
+        sens = ["%clk"]
+        types = ["!systemc.in<i1>"]
+        for j in sorted({rng.below(n) for _ in range(rng.between(0, 3))}):
+            sens.append(f"%in_{j}")
+            types.append(f"!systemc.in<{port_type(j)}>")
+        w.op(
+            f'"systemc.sensitive"({", ".join(sens)}) : '
+            f'({", ".join(types)}) -> ()'
+        )
+    if sub is not None:
+        mod = f'!systemc.module<"M_{sub}">'
+        bindings = [("clk", "%clk", "!systemc.in<i1>"),
+                    ("rst", "%rst", "!systemc.in<i1>")]
+        for j in range(nsub):
+            bindings.append((f"in_{j}", f"%s_{j}", f"!systemc.signal<{port_type(j)}>"))
+            bindings.append((f"out_{j}", f"%w_{j}", f"!systemc.signal<{port_type(j)}>"))
+        bindings.append(("bus", "%bus", f"!systemc.inout<{BUS}>"))
+        for port, channel, ctype in bindings:
+            w.op(
+                f'"systemc.instance.bind_port"(%u, {channel}) '
+                f'<{{portName = "{port}"}}> : ({mod}, {ctype}) -> ()'
+            )
+    w.indent -= 1
+    w.line("}) : () -> ()")
+
+    for p in range(nproc):
+        write_process(w, rng, m, p, n, nproc, sub)
+
+    w.op('"systemc.cpp.destructor"() ({')
+    w.indent += 1
+    w.op(f'"systemc.cpp.delete"(%tracer) : ({TRACER}) -> ()')
+    w.indent -= 1
+    w.line("}) : () -> ()")
+
+    w.indent -= 1
+    w.line("}) : () -> ()")
+
+
+def write_process(w, rng, m, p, n, nproc, sub):
+    w.op(f'%p_{p} = "systemc.func"() <{{name = "proc_{p}"}}> ({{')
+    w.indent += 1
+    v = 0
+
+    def fresh():
+        nonlocal v
+        v += 1
+        return f"%v{p}_{v}"
+
+    for _ in range(rng.between(3, 6)):
+        j = rng.below(n)
+        ty = port_type(j)
+        src = f"%in_{j}" if rng.below(2) else f"%s_{j}"
+        srct = (f"!systemc.in<{ty}>" if src.startswith("%in")
+                else f"!systemc.signal<{ty}>")
+        r = fresh()
+        w.op(f'{r} = "systemc.signal.read"({src}) : ({srct}) -> {ty}')
+        var = fresh()
+        w.op(
+            f'{var} = "systemc.cpp.variable"({r}) <{{name = "x{v}"}}> : '
+            f"({ty}) -> {ty}"
+        )
+        r2 = fresh()
+        w.op(
+            f'{r2} = "systemc.signal.read"(%s_{j}) : '
+            f"(!systemc.signal<{ty}>) -> {ty}"
+        )
+        w.op(f'"systemc.cpp.assign"({var}, {r2}) : ({ty}, {ty}) -> ()')
+        if ty == "i32":
+            c = fresh()
+            w.op(f'{c} = "hw.constant"() <{{value = {rng.between(0, 999)} : i32}}> : () -> i32')
+            call = fresh()
+            w.op(
+                f'{call} = "systemc.cpp.call"({var}, {c}) '
+                f"<{{callee = @helper_{m}}}> : (i32, i32) -> i32"
+            )
+            w.op(f'"systemc.cpp.assign"({var}, {call}) : (i32, i32) -> ()')
+        w.op(
+            f'"systemc.signal.write"(%out_{j}, {var}) : '
+            f"(!systemc.out<{ty}>, {ty}) -> ()"
+        )
+        w.op(
+            f'"systemc.signal.write"(%s_{j}, {r}) : '
+            f"(!systemc.signal<{ty}>, {ty}) -> ()"
+        )
+
+    count = fresh()
+    w.op(
+        f'{count} = "systemc.cpp.member_access"(%tracer) '
+        f'<{{accessKind = 1 : i32, memberName = "count"}}> : ({TRACER}) -> i32'
+    )
+    w.op(f'"systemc.cpp.call"({count}) <{{callee = @trace}}> : (i32) -> ()')
+    if sub is not None:
+        bus = fresh()
+        w.op(
+            f'{bus} = "systemc.cpp.member_access"(%u) '
+            f'<{{accessKind = 0 : i32, memberName = "bus"}}> : '
+            f'(!systemc.module<"M_{sub}">) -> !systemc.inout<{BUS}>'
+        )
+        val = fresh()
+        w.op(
+            f'{val} = "systemc.signal.read"({bus}) : '
+            f"(!systemc.inout<{BUS}>) -> {BUS}"
+        )
+        w.op(
+            f'"systemc.signal.write"(%bus, {val}) : '
+            f"(!systemc.inout<{BUS}>, {BUS}) -> ()"
+        )
+    if p + 1 < nproc and rng.below(2):
+        w.op(f'"systemc.cpp.call_indirect"(%p_{p + 1}) : ({FUNC_HANDLE}) -> ()')
+    w.indent -= 1
+    w.line(f"}}) : () -> ({FUNC_HANDLE})")
+
+
+def write_systemc(out, size, seed):
+    rng = Rng(seed)
+    nmod = max(1, round(MODULES_PER_SIZE * size))
+    shapes = [module_shape(rng) for _ in range(nmod)]
+    w = Writer(out)
+    w.line('"builtin.module"() ({')
+    w.indent += 1
+    w.op('"emitc.include"() <{include = "systemc.h", is_standard_include}> : () -> ()')
+    w.op('"emitc.include"() <{include = "tracer.h"}> : () -> ()')
+    w.op(
+        '"systemc.cpp.func"() <{argNames = [], function_type = '
+        '(i32, i32) -> i32, sym_name = "mix"}> ({\n  }) : () -> ()'
+    )
+    w.op(
+        '"systemc.cpp.func"() <{argNames = ["value"], externC, function_type = '
+        '(i32) -> (), sym_name = "trace"}> ({\n  }) : () -> ()'
+    )
+    for m in range(nmod):
+        write_helper(w, m)
+        write_module(w, rng, m, shapes)
+    w.indent -= 1
+    w.line("}) : () -> ()")
+    w.flush()
+    return w.ops + 1
+
+
+def write_emitc(out, size, seed):
+    """As many operations as `systemc` at the same size and seed: a dry run
+    counts them, then emitc.func bodies are written until the count is met."""
+
+    class Null:
+        def write(self, _):
+            pass
+
+    target = write_systemc(Null(), size, seed)
+    rng = Rng(seed)
+    w = Writer(out)
+    w.line('"builtin.module"() ({')
+    w.indent += 1
+    w.op('"emitc.include"() <{include = "tracer.h"}> : () -> ()')
+    f = 0
+    while w.ops + 1 < target:
+        write_emitc_func(w, rng, f, target - w.ops - 1)
+        f += 1
+    w.indent -= 1
+    w.line("}) : () -> ()")
+    w.flush()
+    return w.ops + 1
+
+
+def write_emitc_func(w, rng, f, budget):
+    w.op(
+        f'"emitc.func"() <{{function_type = (i32, i32) -> i32, '
+        f'sym_name = "f_{f}"}}> ({{'
+    )
+    w.line(f"^bb0(%a_{f}: i32, %b_{f}: i32):")
+    w.indent += 1
+    last = f"%a_{f}"
+    # One group is 9 operations; the return and the func are 2 more.
+    groups = max(1, min(rng.between(20, 60), (budget - 2) // 9))
+    for g in range(groups):
+        x = f"%x{f}_{g}"
+        w.op(
+            f'{x}v = "emitc.variable"() <{{value = {g} : i32}}> : '
+            f"() -> !emitc.lvalue<i32>"
+        )
+        w.op(
+            f'{x}c = "emitc.constant"() <{{value = {rng.between(-999, 999)} : i32}}> '
+            f": () -> i32"
+        )
+        w.op(
+            f'{x}m = "emitc.call_opaque"({last}, {x}c) <{{callee = "mix"}}> : '
+            f"(i32, i32) -> i32"
+        )
+        w.op(f'"emitc.assign"({x}v, {x}m) : (!emitc.lvalue<i32>, i32) -> ()')
+        w.op(f'{x}l = "emitc.load"({x}v) : (!emitc.lvalue<i32>) -> i32')
+        w.op(f'{x}s = "emitc.cast"({x}l) : (i32) -> i16')
+        w.op(f'"emitc.call_opaque"({x}s) <{{callee = "trace"}}> : (i16) -> ()')
+        w.op(
+            f'{x}o = "emitc.constant"() <{{value = #emitc.opaque<"TRACE_ON">}}> '
+            f': () -> !emitc.opaque<"flag_t">'
+        )
+        w.op(
+            f'{x}r = "emitc.call_opaque"({x}l, {x}o) <{{callee = "step"}}> : '
+            f'(i32, !emitc.opaque<"flag_t">) -> i32'
+        )
+        last = f"{x}r"
+    w.op(f'"emitc.return"({last}) : (i32) -> ()')
+    w.indent -= 1
+    w.line("}) : () -> ()")
+
+
+def write_wide(out, ports):
+    """One module with `ports` ports and one use of each: half are inputs read
+    by one method, the other half outputs it writes."""
+    half = ports // 2
+    w = Writer(out)
+    w.line('"builtin.module"() ({')
+    w.indent += 1
+    names = [f'"i{j}"' for j in range(half)] + [f'"o{j}"' for j in range(half)]
+    w.op(
+        f'"systemc.module"() <{{portNames = [{", ".join(names)}], '
+        f'sym_name = "Wide"}}> ({{'
+    )
+    args = [f"%i{j}: !systemc.in<i32>" for j in range(half)]
+    args += [f"%o{j}: !systemc.out<i32>" for j in range(half)]
+    w.line("^bb0(" + ", ".join(args) + "):")
+    w.indent += 1
+    w.op('"systemc.ctor"() ({')
+    w.op(f'  "systemc.method"(%run) : ({FUNC_HANDLE}) -> ()')
+    w.line("}) : () -> ()")
+    w.op('%run = "systemc.func"() <{name = "run"}> ({')
+    w.indent += 1
+    for j in range(half):
+        w.op(f'%r{j} = "systemc.signal.read"(%i{j}) : (!systemc.in<i32>) -> i32')
+        w.op(
+            f'"systemc.signal.write"(%o{half - 1 - j}, %r{j}) : '
+            f"(!systemc.out<i32>, i32) -> ()"
+        )
+    w.indent -= 1
+    w.line(f"}}) : () -> ({FUNC_HANDLE})")
+    w.indent -= 1
+    w.line("}) : () -> ()")
+    w.indent -= 1
+    w.line("}) : () -> ()")
+    w.flush()
+    return w.ops + 1
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("kind", choices=["systemc", "emitc", "wide"])
+    parser.add_argument("--size", type=float, default=1.0)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--ports", type=int, default=10000)
+    parser.add_argument("-o", "--output", default="-")
+    args = parser.parse_args()
+
+    out = sys.stdout if args.output == "-" else open(args.output, "w")
+    with out:
+        if args.kind == "systemc":
+            ops = write_systemc(out, args.size, args.seed)
+        elif args.kind == "emitc":
+            ops = write_emitc(out, args.size, args.seed)
+        else:
+            ops = write_wide(out, args.ports)
+    print(f"{args.kind}: {ops} operations", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,250 @@
+//===- korvo-bench.cpp - Export against parsing and translateToCpp --------===//
+//
+// Measures, in one process, on designs written by gen_design.py:
+//   parse/S      parse and verify of systemc-sS.mlir
+//   export/S     exportSystemC of it into a discarding stream
+//   emitc/S      mlir::emitc::translateToCpp of emitc-sS.mlir
+//   split/S      exportSplitSystemC of systemc-sS.mlir into a fresh directory
+//   wide/N       exportSystemC of wide-N.mlir (one module with N ports)
+// Usage: korvo-bench --designs=DIR [Google Benchmark flags]
+//
+//===----------------------------------------------------------------------===//
+
+#include "korvo/Dialect/RegisterDialects.h"
+#include "systemc-export/ExportSystemC.h"
+
+#include "mlir/IR/BuiltinOps.h"
+#include "mlir/IR/MLIRContext.h"
+#include "mlir/Parser/Parser.h"
+#include "mlir/Target/Cpp/CppEmitter.h"
+#include "llvm/ADT/SmallString.h"
+#include "llvm/Support/FileSystem.h"
+#include "llvm/Support/MemoryBuffer.h"
+#include "llvm/Support/Path.h"
+#include "llvm/Support/ThreadPool.h"
+#include "llvm/Support/raw_ostream.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+/// Discards what is written and counts the bytes. Buffered like a file
+/// stream, so the exporter pays what it would pay writing a real file.
+class CountingStream : public llvm::raw_ostream {
+public:
+  CountingStream() = default;
+  uint64_t count() { return tell(); }
+
+private:
+  void write_impl(const char *ptr, size_t size) override { written += size; }
+  uint64_t current_pos() const override { return written; }
+  uint64_t written = 0;
+};
+
+/// One pool for every context, as in a tool that parses once: a context that
+/// made its own would start its threads inside the measured parse.
+llvm::ThreadPoolInterface &getThreadPool() {
+  static llvm::DefaultThreadPool pool;
+  return pool;
+}
+
+std::unique_ptr<mlir::MLIRContext> makeContext() {
+  mlir::DialectRegistry registry;
+  korvo::registerKorvoDialects(registry);
+  auto context = std::make_unique<mlir::MLIRContext>(
+      registry, mlir::MLIRContext::Threading::DISABLED);
+  context->setThreadPool(getThreadPool());
+  context->loadAllAvailableDialects();
+  return context;
+}
+
+std::string readFile(const std::string &path) {
+  auto buffer = llvm::MemoryBuffer::getFile(path);
+  if (!buffer) {
+    std::fprintf(stderr, "cannot read %s\n", path.c_str());
+    std::exit(1);
+  }
+  return (*buffer)->getBuffer().str();
+}
+
+/// A parsed design that stays alive for all iterations of one benchmark.
+struct Design {
+  std::string text;
+  std::unique_ptr<mlir::MLIRContext> context;
+  mlir::OwningOpRef<mlir::ModuleOp> module;
+  int64_t numOps = 0;
+
+  explicit Design(const std::string &path)
+      : text(readFile(path)), context(makeContext()) {
+    module = mlir::parseSourceString<mlir::ModuleOp>(
+        text, mlir::ParserConfig(context.get()), path);
+    if (!module) {
+      std::fprintf(stderr, "%s does not parse or verify\n", path.c_str());
+      std::exit(1);
+    }
+    module->walk([&](mlir::Operation *) { ++numOps; });
+  }
+};
+
+void setCounters(benchmark::State &state, const Design &design,
+                 uint64_t outputBytes) {
+  state.counters["ops"] = static_cast<double>(design.numOps);
+  state.counters["input_bytes"] = static_cast<double>(design.text.size());
+  state.counters["output_bytes"] = static_cast<double>(outputBytes);
+}
+
+void benchParse(benchmark::State &state, std::string path) {
+  std::string text = readFile(path);
+  int64_t numOps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<mlir::MLIRContext> context = makeContext();
+    state.ResumeTiming();
+    mlir::OwningOpRef<mlir::ModuleOp> module =
+        mlir::parseSourceString<mlir::ModuleOp>(
+            text, mlir::ParserConfig(context.get()), path);
+    state.PauseTiming();
+    if (!module) {
+      state.SkipWithError("does not parse or verify");
+      break;
+    }
+    numOps = 0;
+    module->walk([&](mlir::Operation *) { ++numOps; });
+    module = nullptr;
+    context.reset();
+    state.ResumeTiming();
+  }
+  state.counters["ops"] = static_cast<double>(numOps);
+  state.counters["input_bytes"] = static_cast<double>(text.size());
+}
+
+void benchExport(benchmark::State &state, std::string path) {
+  Design design(path);
+  uint64_t bytes = 0;
+  for (auto _ : state) {
+    CountingStream os;
+    if (llvm::failed(korvo::ExportSystemC::exportSystemC(*design.module, os))) {
+      state.SkipWithError("exportSystemC failed");
+      break;
+    }
+    bytes = os.count();
+  }
+  setCounters(state, design, bytes);
+}
+
+void benchTranslateToCpp(benchmark::State &state, std::string path) {
+  Design design(path);
+  uint64_t bytes = 0;
+  for (auto _ : state) {
+    CountingStream os;
+    if (llvm::failed(mlir::emitc::translateToCpp(*design.module, os))) {
+      state.SkipWithError("translateToCpp failed");
+      break;
+    }
+    bytes = os.count();
+  }
+  setCounters(state, design, bytes);
+}
+
+uint64_t getDirectorySize(llvm::StringRef directory, int64_t &numFiles) {
+  uint64_t size = 0;
+  numFiles = 0;
+  std::error_code error;
+  for (llvm::sys::fs::directory_iterator it(directory, error), end;
+       it != end && !error; it.increment(error)) {
+    llvm::sys::fs::file_status status;
+    if (!llvm::sys::fs::status(it->path(), status)) {
+      size += status.getSize();
+      ++numFiles;
+    }
+  }
+  return size;
+}
+
+void benchSplit(benchmark::State &state, std::string path) {
+  Design design(path);
+  uint64_t bytes = 0;
+  int64_t numFiles = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    llvm::SmallString<128> prefix, directory;
+    llvm::sys::path::system_temp_directory(/*ErasedOnReboot=*/true, prefix);
+    llvm::sys::path::append(prefix, "korvo-bench-split");
+    if (llvm::sys::fs::createUniqueDirectory(prefix, directory)) {
+      state.SkipWithError("cannot create a temporary directory");
+      break;
+    }
+    state.ResumeTiming();
+    llvm::LogicalResult result =
+        korvo::ExportSystemC::exportSplitSystemC(*design.module, directory);
+    state.PauseTiming();
+    bytes = getDirectorySize(directory, numFiles);
+    llvm::sys::fs::remove_directories(directory);
+    if (llvm::failed(result)) {
+      state.SkipWithError("exportSplitSystemC failed");
+      break;
+    }
+    state.ResumeTiming();
+  }
+  setCounters(state, design, bytes);
+  state.counters["files"] = static_cast<double>(numFiles);
+}
+
+void add(const std::string &name,
+         void (*function)(benchmark::State &, std::string),
+         const std::string &path) {
+  if (!llvm::sys::fs::exists(path))
+    return;
+  benchmark::RegisterBenchmark(name.c_str(), function, path)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  std::string designs = ".";
+  std::vector<char *> args;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--designs=", 10) == 0)
+      designs = argv[i] + 10;
+    else
+      args.push_back(argv[i]);
+  }
+  int numArgs = static_cast<int>(args.size());
+
+  auto file = [&](const std::string &name) {
+    llvm::SmallString<128> path(designs);
+    llvm::sys::path::append(path, name);
+    return std::string(path);
+  };
+  for (int ports : {10000, 20000}) {
+    std::string n = std::to_string(ports);
+    add("wide/" + n, benchExport, file("wide-" + n + ".mlir"));
+  }
+  for (int size : {1, 2, 4, 8}) {
+    std::string s = std::to_string(size);
+    add("parse/" + s, benchParse, file("systemc-s" + s + ".mlir"));
+    add("export/" + s, benchExport, file("systemc-s" + s + ".mlir"));
+    add("emitc/" + s, benchTranslateToCpp, file("emitc-s" + s + ".mlir"));
+  }
+  // Split export last: every file it writes leaves an entry in LLVM's
+  // process-wide list of files to remove on a signal.
+  for (int size : {1, 2, 4, 8}) {
+    std::string s = std::to_string(size);
+    add("split/" + s, benchSplit, file("systemc-s" + s + ".mlir"));
+  }
+
+  benchmark::Initialize(&numArgs, args.data());
+  if (benchmark::ReportUnrecognizedArguments(numArgs, args.data()))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Prints the benchmark table from korvo-bench's JSON and the memory runs.
+
+  report.py BENCH_JSON MEMORY_TSV
+"""
+
+import json
+import sys
+
+
+def medians(path):
+    """Median real time (ms) and counters of each benchmark, by name."""
+    with open(path) as f:
+        data = json.load(f)
+    result = {}
+    for b in data["benchmarks"]:
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+            continue
+        if b.get("error_occurred"):
+            sys.exit(f"{b['name']}: {b.get('error_message')}")
+        name = b.get("run_name", b["name"]).removesuffix("/real_time")
+        if b.get("run_type") == "iteration" and name in result:
+            continue
+        result[name] = b
+    return result
+
+
+def fmt(value, digits=1):
+    return "-" if value is None else f"{value:.{digits}f}"
+
+
+def main():
+    bench = medians(sys.argv[1])
+    memory = {}
+    with open(sys.argv[2]) as f:
+        for line in f:
+            size, export_kb, parse_kb = line.split()
+            memory[size] = (int(export_kb), int(parse_kb))
+
+    sizes = sorted({n.split("/")[1] for n in bench if n.startswith("export/")},
+                   key=float)
+    header = ["size", "ops", "output B", "parse ms", "export ms",
+              "export/parse", "export MB/s", "per op vs C++", "split ms",
+              "growth", "split growth", "export RSS MB", "parse RSS MB",
+              "RSS ratio"]
+    rows = []
+    worst = {"ratio": 0, "perop": 0, "growth": 0, "rss": 0}
+    prev = None
+    for s in sizes:
+        parse = bench[f"parse/{s}"]
+        export = bench[f"export/{s}"]
+        emitc = bench[f"emitc/{s}"]
+        split = bench[f"split/{s}"]
+        ops = export["ops"]
+        ratio = export["real_time"] / parse["real_time"]
+        perop = (export["real_time"] / ops) / (emitc["real_time"] / emitc["ops"])
+        mbs = export["output_bytes"] / (export["real_time"] / 1e3) / 1e6
+        growth = split_growth = None
+        if prev and float(s) == 2 * float(prev):
+            growth = export["real_time"] / bench[f"export/{prev}"]["real_time"]
+            split_growth = split["real_time"] / bench[f"split/{prev}"]["real_time"]
+            worst["growth"] = max(worst["growth"], growth, split_growth)
+        prev = s
+        export_kb, parse_kb = memory.get(s, (None, None))
+        rss = export_kb / parse_kb if export_kb else None
+        worst["ratio"] = max(worst["ratio"], ratio)
+        worst["perop"] = max(worst["perop"], perop)
+        worst["rss"] = max(worst["rss"], rss or 0)
+        rows.append([s, f"{ops:.0f}", f"{export['output_bytes']:.0f}",
+                     fmt(parse["real_time"]), fmt(export["real_time"]),
+                     fmt(ratio, 3), fmt(mbs), fmt(perop, 3),
+                     fmt(split["real_time"]), fmt(growth, 2),
+                     fmt(split_growth, 2),
+                     fmt(export_kb and export_kb / 1024),
+                     fmt(parse_kb and parse_kb / 1024), fmt(rss, 3)])
+
+    widths = [max(len(r[i]) for r in rows + [header]) for i in range(len(header))]
+    line = lambda r: "| " + " | ".join(c.rjust(w) for c, w in zip(r, widths)) + " |"
+    print(line(header))
+    print("|" + "|".join("-" * (w + 1) + ":" for w in widths) + "|")
+    for r in rows:
+        print(line(r))
+
+    wide = {n: bench[f"wide/{n}"] for n in ("10000", "20000") if f"wide/{n}" in bench}
+    wide_growth = None
+    if len(wide) == 2:
+        wide_growth = wide["20000"]["real_time"] / wide["10000"]["real_time"]
+        print(f"\nwide module: 10000 ports {wide['10000']['real_time']:.2f} ms, "
+              f"20000 ports {wide['20000']['real_time']:.2f} ms, "
+              f"growth {wide_growth:.2f}")
+
+    checks = [("export/parse <= 0.5", worst["ratio"] <= 0.5),
+              ("per op vs C++ <= 0.5", worst["perop"] <= 0.5),
+              ("growth <= 2.2", worst["growth"] <= 2.2),
+              ("wide growth <= 2.2", wide_growth is not None and wide_growth <= 2.2),
+              ("RSS ratio <= 1.1", 0 < worst["rss"] <= 1.1)]
+    print("targets: " + ", ".join(
+        f"{name} {'met' if ok else 'MISSED'}" for name, ok in checks))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Builds the benchmarks, writes the designs, runs korvo-bench and the peak
+# memory runs, and prints one table.
+#   benchmarks/run.sh [BUILD_DIR]
+# KORVO_BENCH_OUT=DIR keeps the designs and raw results there (default: a
+# temporary directory, removed afterwards); KORVO_BENCH_SIZES overrides the
+# size factors (default "1 2 4 8"); KORVO_BENCH_REPETITIONS the repetitions
+# whose median is reported (default 5).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+sizes=${KORVO_BENCH_SIZES:-1 2 4 8}
+repetitions=${KORVO_BENCH_REPETITIONS:-5}
+
+bash "$root/scripts/setup.sh" time python3
+
+log=$(mktemp)
+if ! { cmake -G Ninja -S "$root" -B "$build" \
+         -DMLIR_DIR="${MLIR_DIR:-/usr/lib/llvm-22/lib/cmake/mlir}" \
+         -DKORVO_BUILD_BENCHMARKS=ON ${CMAKE_FLAGS:-} &&
+       cmake --build "$build" --target korvo-bench korvo-bench-translate \
+         korvo-translate; } > "$log" 2>&1; then
+  cat "$log" >&2
+  exit 1
+fi
+rm -f "$log"
+
+if [ -n "${KORVO_BENCH_OUT:-}" ]; then
+  out=$KORVO_BENCH_OUT
+  mkdir -p "$out"
+else
+  out=$(mktemp -d)
+  trap 'rm -rf "$out"' EXIT
+fi
+
+echo "writing designs to $out" >&2
+gen="python3 $root/benchmarks/gen_design.py"
+for s in $sizes; do
+  $gen systemc --size "$s" -o "$out/systemc-s$s.mlir" 2> /dev/null
+  $gen emitc --size "$s" -o "$out/emitc-s$s.mlir" 2> /dev/null
+done
+for n in 10000 20000; do
+  $gen wide --ports "$n" -o "$out/wide-$n.mlir" 2> /dev/null
+done
+
+echo "running korvo-bench ($repetitions repetitions)" >&2
+"$build/bin/korvo-bench" --designs="$out" \
+  --benchmark_repetitions="$repetitions" \
+  --benchmark_out="$out/bench.json" --benchmark_out_format=json \
+  > "$out/bench.log" 2>&1 || { cat "$out/bench.log" >&2; exit 1; }
+
+# Peak memory: korvo-translate exporting, against the same driver plus one
+# translation that writes nothing (korvo-bench-translate --parse-only)
+# reading and verifying the same file.
+echo "measuring peak memory" >&2
+rss() {
+  /usr/bin/time -v "$@" 2>&1 >/dev/null |
+    sed -n 's/.*Maximum resident set size (kbytes): //p'
+}
+: > "$out/memory.tsv"
+for s in $sizes; do
+  design="$out/systemc-s$s.mlir"
+  export_kb=$(rss "$build/bin/korvo-translate" --export-systemc "$design" \
+    -o /dev/null)
+  parse_kb=$(rss "$build/bin/korvo-bench-translate" --parse-only "$design" \
+    -o /dev/null)
+  printf '%s\t%s\t%s\n' "$s" "$export_kb" "$parse_kb" >> "$out/memory.tsv"
+done
+
+python3 "$root/benchmarks/report.py" "$out/bench.json" "$out/memory.tsv"
