@@ -46,18 +46,23 @@ struct IntegerTypeEmitter : TypeEmissionPattern<IntegerType> {
   }
 
   void emitType(IntegerType type, EmissionPrinter &printer) override {
-    unsigned width = type.getIntOrFloatBitWidth();
-    switch (width) {
+    bool isSigned = type.isSigned();
+    // One write per type name: the stream's cost is per write.
+    switch (type.getIntOrFloatBitWidth()) {
     case 1:
       printer << "bool";
       return;
     case 8:
+      printer << (isSigned ? "int8_t" : "uint8_t");
+      return;
     case 16:
+      printer << (isSigned ? "int16_t" : "uint16_t");
+      return;
     case 32:
+      printer << (isSigned ? "int32_t" : "uint32_t");
+      return;
     case 64:
-      if (!type.isSigned())
-        printer << "u";
-      printer << "int" << static_cast<int64_t>(width) << "_t";
+      printer << (isSigned ? "int64_t" : "uint64_t");
       return;
     default:
       printer.emitError("in the IntegerType emitter all cases allowed by the "
