@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ make
   llvm-22-dev libmlir-22-dev mlir-22-tools llvm-22-tools
   libsystemc-dev libgtest-dev libbenchmark-dev
+  clang-22 libclang-rt-22-dev
 )
 packages+=("$@")
 

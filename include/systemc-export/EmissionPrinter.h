@@ -19,6 +19,7 @@
 #include "llvm/ADT/ArrayRef.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/Twine.h"
+#include "llvm/Support/Compiler.h"
 
 #include <cstdint>
 #include <functional>
@@ -89,13 +90,55 @@ public:
   /// As above, located at the most recently visited operation.
   mlir::InFlightDiagnostic emitError(const llvm::Twine &message);
 
-  EmissionPrinter &operator<<(llvm::StringRef str);
+  /// Inline: the printer's hottest call.
+  EmissionPrinter &operator<<(llvm::StringRef str) {
+    os << str;
+    return *this;
+  }
   EmissionPrinter &operator<<(int64_t value);
 
   mlir::raw_indented_ostream &getOstream() const { return os; }
   bool hasFailed() const { return emissionFailed; }
 
+  /// Operations, inline expressions, types and attributes print their parts
+  /// through the printer, so its call depth follows the nesting of the
+  /// input. Beyond this many levels a part is not printed: an error
+  /// placeholder stands in, and the first such place is reported.
+  static constexpr unsigned maxNestingDepth = 1024;
+  /// A value is printed at each of its uses, so values used twice by the
+  /// next, in a chain, print exponentially many times. Inline expressions
+  /// may expand this often per file, and 16 times more for every operation
+  /// printed; beyond that a placeholder stands in.
+  static constexpr uint64_t baseInlineBudget = uint64_t(1) << 22;
+
 private:
+  /// Accounts for one more level of nesting; false, with the placeholder
+  /// written, when that would exceed the limit. Inline, and `loc` is only
+  /// called then, since this runs for every part printed.
+  template <typename LocFn> bool enterNesting(LocFn &&loc) {
+    if (LLVM_LIKELY(nestingDepth < maxNestingDepth)) {
+      ++nestingDepth;
+      return true;
+    }
+    reportNestingLimit(loc());
+    return false;
+  }
+  void reportNestingLimit(mlir::Location loc);
+  void leaveNesting() { --nestingDepth; }
+  /// Runs `pattern` on `value` within the depth limit and the inline budget.
+  void emitInlinedGuarded(OpEmissionPatternBase &pattern, mlir::Value value);
+  void reportLimit(mlir::Location loc, llvm::StringRef placeholder,
+                   const llvm::Twine &message);
+
+  /// How many operands and results a registered operation's definition
+  /// allows. Patterns read them by position, which only the verifier
+  /// guarantees otherwise.
+  struct Arity {
+    unsigned minOperands, maxOperands, minResults, maxResults;
+  };
+  static Arity getArity(mlir::RegisteredOperationName name);
+  bool fitsDefinition(mlir::Operation *op);
+
   /// A candidate pattern with the printer it prints through. An inline
   /// emitter's action captures one of these and the value: two words, which
   /// std::function stores without a heap allocation.
@@ -117,9 +160,18 @@ private:
 
     llvm::ArrayRef<BoundPattern> get(const FrozenOpEmissionPatternSet &set,
                                      mlir::OperationName name,
-                                     EmissionPrinter *printer);
+                                     EmissionPrinter *printer) {
+      auto it = entries.find(name);
+      if (LLVM_LIKELY(it != entries.end()))
+        return it->second;
+      return fill(set, name, printer);
+    }
 
   private:
+    llvm::ArrayRef<BoundPattern> fill(const FrozenOpEmissionPatternSet &set,
+                                      mlir::OperationName name,
+                                      EmissionPrinter *printer);
+
     // A vector keeps its elements in place when the map grows.
     llvm::DenseMap<mlir::OperationName, std::vector<BoundPattern>> entries;
   };
@@ -131,6 +183,10 @@ private:
   bool emissionFailed = false;
   mlir::Location currentLoc;
   BoundPatternCache inlineCandidates;
+  llvm::DenseMap<mlir::OperationName, Arity> arities;
+  unsigned nestingDepth = 0;
+  uint64_t inlineBudget = baseInlineBudget;
+  bool limitReported = false;
 };
 
 } // namespace ExportSystemC

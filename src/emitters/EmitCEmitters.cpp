@@ -17,6 +17,16 @@
 using namespace mlir;
 using namespace korvo::ExportSystemC;
 
+/// Writes a required string attribute, or reports that unverified IR lacks
+/// it.
+static void emitRequired(Operation *op, StringAttr attr, StringRef name,
+                         EmissionPrinter &printer) {
+  if (attr)
+    printer << attr.getValue();
+  else
+    printer.emitError(op, "requires attribute '" + name + "'");
+}
+
 namespace {
 
 struct IncludeEmitter : OpEmissionPattern<emitc::IncludeOp> {
@@ -24,8 +34,9 @@ struct IncludeEmitter : OpEmissionPattern<emitc::IncludeOp> {
 
   void emitStatement(emitc::IncludeOp op, EmissionPrinter &printer) override {
     bool isStandard = op.getIsStandardInclude();
-    printer << "#include " << (isStandard ? "<" : "\"") << op.getInclude()
-            << (isStandard ? ">" : "\"") << "\n";
+    printer << "#include " << (isStandard ? "<" : "\"");
+    emitRequired(op, op.getIncludeAttr(), "include", printer);
+    printer << (isStandard ? ">" : "\"") << "\n";
   }
 };
 
@@ -95,7 +106,8 @@ struct CallOpEmitter : OpEmissionPattern<emitc::CallOpaqueOp> {
 
 private:
   void printCallOp(emitc::CallOpaqueOp op, EmissionPrinter &printer) {
-    printer << op.getCallee() << "(";
+    emitRequired(op, op.getCalleeAttr(), "callee", printer);
+    printer << "(";
 
     auto emitOperand = [&](Value operand) {
       printer.getInlinable(operand).emitWithParensOnLowerPrecedence(

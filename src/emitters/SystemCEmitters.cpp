@@ -15,6 +15,9 @@
 #include "mlir/IR/BuiltinTypes.h"
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/Sequence.h"
+#include "llvm/ADT/SmallString.h"
+#include "llvm/Support/Compiler.h"
+#include "llvm/Support/raw_ostream.h"
 
 #include <algorithm>
 
@@ -37,17 +40,58 @@ static void emitList(ValueRange values, Precedence prec, StringRef separator,
       [&] { printer << separator; });
 }
 
-/// Writes `names[index]`. Unverified IR may lack the entry or hold something
-/// other than a string there.
+/// Writes `prefix`, `text` and `suffix`. The stream's cost is per write, so
+/// they go out as one, unless `text` breaks a line: the stream drops the
+/// indentation of a blank line only within one write, so joining would
+/// change the output there.
+static void emitJoined(StringRef prefix, StringRef text, StringRef suffix,
+                       EmissionPrinter &printer) {
+  if (text.contains('\n')) {
+    printer << prefix << text << suffix;
+    return;
+  }
+  SmallString<64> joined(prefix);
+  joined += text;
+  joined += suffix;
+  printer << joined;
+}
+
+/// Writes `names[index]` between `prefix` and `suffix`. Unverified IR may lack
+/// the entry or hold something other than a string there.
 static void emitNameAt(Operation *op, ArrayAttr names, unsigned index,
-                       StringRef what, EmissionPrinter &printer) {
+                       StringRef what, EmissionPrinter &printer,
+                       StringRef prefix = "", StringRef suffix = "") {
   StringAttr name;
   if (names && index < names.size())
     name = dyn_cast<StringAttr>(names[index]);
-  if (name)
-    printer << name.getValue();
-  else
-    printer.emitError(op, "has no name for " + what + " " + Twine(index));
+  if (name) {
+    emitJoined(prefix, name.getValue(), suffix, printer);
+    return;
+  }
+  printer << prefix;
+  printer.emitError(op, "has no name for " + what + " " + Twine(index));
+  printer << suffix;
+}
+
+/// Reports `message` on `op`. Out of line: a diagnostic is large, and the
+/// patterns that print bodies recurse once per level of nesting.
+LLVM_ATTRIBUTE_NOINLINE static void
+reportError(Operation *op, const Twine &message, EmissionPrinter &printer) {
+  printer.emitError(op, message);
+}
+
+/// Writes a required string attribute between `prefix` and `suffix`, or
+/// reports that unverified IR lacks it.
+static void emitRequired(Operation *op, StringAttr attr, StringRef name,
+                         EmissionPrinter &printer, StringRef prefix = "",
+                         StringRef suffix = "") {
+  if (attr) {
+    emitJoined(prefix, attr.getValue(), suffix, printer);
+    return;
+  }
+  printer << prefix;
+  reportError(op, "requires attribute '" + name + "'", printer);
+  printer << suffix;
 }
 
 /// The innermost `OpTy` around the block that holds `arg`.
@@ -86,7 +130,7 @@ static void emitBody(Operation *op, EmissionPrinter &printer) {
 /// Writes the name of the module around `op`, which unverified IR may lack.
 static void emitEnclosingModuleName(Operation *op, EmissionPrinter &printer) {
   if (auto module = op->getParentOfType<SCModuleOp>())
-    printer << module.getModuleName();
+    emitRequired(module, module.getSymNameAttr(), "sym_name", printer);
   else
     printer.emitError(op, "has no enclosing 'systemc.module'");
 }
@@ -117,15 +161,14 @@ struct SCModuleEmitter : OpEmissionPattern<SCModuleOp> {
   }
 
   void emitStatement(SCModuleOp op, EmissionPrinter &printer) override {
-    printer << "\nSC_MODULE(" << op.getModuleName() << ") ";
+    emitRequired(op, op.getSymNameAttr(), "sym_name", printer, "\nSC_MODULE(",
+                 ") ");
     auto scope = printer.getOstream().scope("{\n", "};\n");
     if (!checkBodyBlock(op, printer))
       return;
     for (auto [index, type] : llvm::enumerate(op.getArgumentTypes())) {
       printer.emitType(type);
-      printer << " ";
-      emitNameAt(op, op.getPortNames(), index, "port", printer);
-      printer << ";\n";
+      emitNameAt(op, op.getPortNames(), index, "port", printer, " ", ";\n");
     }
     printer.emitRegion(op.getBody(), scope);
   }
@@ -152,11 +195,12 @@ struct SCFuncEmitter : OpEmissionPattern<SCFuncOp> {
   }
 
   void emitInlined(Value value, EmissionPrinter &printer) override {
-    printer << value.getDefiningOp<SCFuncOp>().getName();
+    auto op = value.getDefiningOp<SCFuncOp>();
+    emitRequired(op, op.getNameAttr(), "name", printer);
   }
 
   void emitStatement(SCFuncOp op, EmissionPrinter &printer) override {
-    printer << "\nvoid " << op.getName() << "() ";
+    emitRequired(op, op.getNameAttr(), "name", printer, "\nvoid ", "() ");
     emitBody(op, printer);
   }
 };
@@ -217,16 +261,16 @@ struct SignalEmitter : OpEmissionPattern<SignalOp> {
   }
 
   void emitInlined(Value value, EmissionPrinter &printer) override {
-    printer << value.getDefiningOp<SignalOp>().getName();
+    auto op = value.getDefiningOp<SignalOp>();
+    emitRequired(op, op.getNameAttr(), "name", printer);
   }
 
   void emitStatement(SignalOp op, EmissionPrinter &printer) override {
     printer.emitType(op.getSignal().getType());
-    printer << " ";
     if (op.getNamed())
-      printer << "SC_NAMED(" << op.getName() << ");\n";
+      emitRequired(op, op.getNameAttr(), "name", printer, " SC_NAMED(", ");\n");
     else
-      printer << op.getName() << ";\n";
+      emitRequired(op, op.getNameAttr(), "name", printer, " ", ";\n");
   }
 };
 
@@ -253,12 +297,13 @@ struct InstanceDeclEmitter : OpEmissionPattern<InstanceDeclOp> {
   }
 
   void emitInlined(Value value, EmissionPrinter &printer) override {
-    printer << value.getDefiningOp<InstanceDeclOp>().getName();
+    auto op = value.getDefiningOp<InstanceDeclOp>();
+    emitRequired(op, op.getNameAttr(), "name", printer);
   }
 
   void emitStatement(InstanceDeclOp op, EmissionPrinter &printer) override {
     printer.emitType(op.getInstanceHandle().getType());
-    printer << " " << op.getName() << ";\n";
+    emitRequired(op, op.getNameAttr(), "name", printer, " ", ";\n");
   }
 };
 
@@ -268,7 +313,9 @@ struct BindPortEmitter : OpEmissionPattern<BindPortOp> {
   void emitStatement(BindPortOp op, EmissionPrinter &printer) override {
     printer.getInlinable(op.getInstance())
         .emitWithParensOnLowerPrecedence(Precedence::Postfix);
-    printer << "." << op.getPortName() << "(";
+    printer << ".";
+    emitRequired(op, op.getPortNameAttr(), "portName", printer);
+    printer << "(";
     printer.getInlinable(op.getChannel()).emit();
     printer << ");\n";
   }
@@ -301,14 +348,15 @@ struct VariableEmitter : OpEmissionPattern<VariableOp> {
   }
 
   void emitInlined(Value value, EmissionPrinter &printer) override {
-    printer << value.getDefiningOp<VariableOp>().getName();
+    auto op = value.getDefiningOp<VariableOp>();
+    emitRequired(op, op.getNameAttr(), "name", printer);
   }
 
   void emitStatement(VariableOp op, EmissionPrinter &printer) override {
     printer.emitType(op.getVariable().getType());
-    printer << " " << op.getName();
-    if (Value init = op.getInit()) {
-      printer << " = ";
+    Value init = op.getInit();
+    emitRequired(op, op.getNameAttr(), "name", printer, " ", init ? " = " : "");
+    if (init) {
       printer.getInlinable(init).emitWithParensOnLowerPrecedence(
           Precedence::Assignment);
     }
@@ -377,14 +425,18 @@ struct MemberAccessEmitter : OpEmissionPattern<MemberAccessOp> {
     auto op = value.getDefiningOp<MemberAccessOp>();
     printer.getInlinable(op.getObject())
         .emitWithParensOnLowerPrecedence(Precedence::Postfix);
-    MemberAccessKind kind = op.getAccessKind();
-    if (kind == MemberAccessKind::Arrow)
-      printer << "->";
-    else if (kind == MemberAccessKind::Dot)
-      printer << ".";
-    else
-      printer.emitError(op, "member access kind not implemented");
-    printer << op.getMemberName();
+    if (!op.getAccessKindAttr()) {
+      reportError(op, "requires attribute 'accessKind'", printer);
+    } else {
+      MemberAccessKind kind = op.getAccessKind();
+      if (kind == MemberAccessKind::Arrow)
+        printer << "->";
+      else if (kind == MemberAccessKind::Dot)
+        printer << ".";
+      else
+        printer.emitError(op, "member access kind not implemented");
+    }
+    emitRequired(op, op.getMemberNameAttr(), "memberName", printer);
   }
 };
 
@@ -402,8 +454,9 @@ struct FuncEmitter : OpEmissionPattern<FuncOp> {
     auto arg = cast<BlockArgument>(value);
     FuncOp func = getEnclosingOp<FuncOp>(arg);
     // An argument beyond the names is written as nothing.
-    ArrayAttr names = func.getArgNames();
-    if (isEntryArgument(func, arg) && arg.getArgNumber() < names.size())
+    ArrayAttr names = func.getArgNamesAttr();
+    if (names && isEntryArgument(func, arg) &&
+        arg.getArgNumber() < names.size())
       emitNameAt(func, names, arg.getArgNumber(), "argument", printer);
   }
 
@@ -412,16 +465,30 @@ struct FuncEmitter : OpEmissionPattern<FuncOp> {
     if (op.getExternC())
       printer << "extern \"C\" ";
 
-    FunctionType type = op.getFunctionType();
+    // Unverified IR may lack the type or the names; the typed accessors
+    // would read through null attributes.
+    TypeAttr typeAttr = op.getFunctionTypeAttr();
+    auto type =
+        typeAttr ? dyn_cast<FunctionType>(typeAttr.getValue()) : FunctionType();
+    if (!type) {
+      reportError(op, "requires a function type", printer);
+      type = FunctionType::get(op.getContext(), {}, {});
+    }
     if (type.getNumResults() != 0)
       printer.emitType(type.getResult(0));
     else
       printer << "void";
-    printer << " " << op.getSymName() << "(";
+    printer << " ";
+    emitRequired(op, op.getSymNameAttr(), "sym_name", printer);
+    printer << "(";
 
     Region *body = op->getNumRegions() != 0 ? &op.getBody() : nullptr;
     bool isDefinition = body && !body->empty();
-    ArrayAttr names = op.getArgNames();
+    ArrayAttr names = op.getArgNamesAttr();
+    if (!names) {
+      reportError(op, "requires attribute 'argNames'", printer);
+      names = ArrayAttr::get(op.getContext(), {});
+    }
     ArrayRef<Type> inputs = type.getInputs();
     if (isDefinition || !names.empty()) {
       size_t count = std::min<size_t>(inputs.size(), names.size());
@@ -499,7 +566,11 @@ struct CallEmitter : CallEmitterBase<CallOp, CallEmitter> {
   using CallEmitterBase::CallEmitterBase;
 
   void printCall(CallOp op, EmissionPrinter &printer) {
-    printer << op.getCallee() << "(";
+    if (FlatSymbolRefAttr callee = op.getCalleeAttr())
+      printer << callee.getValue();
+    else
+      reportError(op, "requires attribute 'callee'", printer);
+    printer << "(";
     emitList(op->getOperands(), Precedence::Comma, ", ", printer);
     printer << ")";
   }
@@ -522,43 +593,52 @@ struct CallIndirectEmitter
 // Types
 //===----------------------------------------------------------------------===//
 
+// The stream's cost is per write, so each type name is written at once.
+
 template <typename Ty, const char *name>
 struct SignalTypeEmitter : TypeEmissionPattern<Ty> {
   void emitType(Ty type, EmissionPrinter &printer) override {
-    printer << name << "<";
+    SmallString<16> head{StringRef(name)};
+    head += "<";
+    printer << head;
     printer.emitType(type.getBaseType());
     printer << ">";
   }
 };
 
-/// The SystemC class name of each integer and vector type class, after "sc_".
+/// The SystemC class name of each integer and vector type class.
 template <typename Ty> StringRef getSystemCName();
-template <> StringRef getSystemCName<IntType>() { return "int"; }
-template <> StringRef getSystemCName<UIntType>() { return "uint"; }
-template <> StringRef getSystemCName<BigIntType>() { return "bigint"; }
-template <> StringRef getSystemCName<BigUIntType>() { return "biguint"; }
-template <> StringRef getSystemCName<BitVectorType>() { return "bv"; }
-template <> StringRef getSystemCName<LogicVectorType>() { return "lv"; }
-template <> StringRef getSystemCName<IntBaseType>() { return "int_base"; }
-template <> StringRef getSystemCName<UIntBaseType>() { return "uint_base"; }
-template <> StringRef getSystemCName<SignedType>() { return "signed"; }
-template <> StringRef getSystemCName<UnsignedType>() { return "unsigned"; }
-template <> StringRef getSystemCName<BitVectorBaseType>() { return "bv_base"; }
-template <> StringRef getSystemCName<LogicVectorBaseType>() {
-  return "lv_base";
+template <> StringRef getSystemCName<IntType>() { return "sc_int"; }
+template <> StringRef getSystemCName<UIntType>() { return "sc_uint"; }
+template <> StringRef getSystemCName<BigIntType>() { return "sc_bigint"; }
+template <> StringRef getSystemCName<BigUIntType>() { return "sc_biguint"; }
+template <> StringRef getSystemCName<BitVectorType>() { return "sc_bv"; }
+template <> StringRef getSystemCName<LogicVectorType>() { return "sc_lv"; }
+template <> StringRef getSystemCName<IntBaseType>() { return "sc_int_base"; }
+template <> StringRef getSystemCName<UIntBaseType>() { return "sc_uint_base"; }
+template <> StringRef getSystemCName<SignedType>() { return "sc_signed"; }
+template <> StringRef getSystemCName<UnsignedType>() { return "sc_unsigned"; }
+template <> StringRef getSystemCName<BitVectorBaseType>() {
+  return "sc_bv_base";
 }
-template <> StringRef getSystemCName<LogicType>() { return "logic"; }
+template <> StringRef getSystemCName<LogicVectorBaseType>() {
+  return "sc_lv_base";
+}
+template <> StringRef getSystemCName<LogicType>() { return "sc_logic"; }
 
 template <typename Ty> struct IntegerTypeEmitter : TypeEmissionPattern<Ty> {
   void emitType(Ty type, EmissionPrinter &printer) override {
-    printer << "sc_" << getSystemCName<Ty>() << "<"
-            << static_cast<int64_t>(type.getWidth()) << ">";
+    SmallString<24> text;
+    llvm::raw_svector_ostream(text)
+        << getSystemCName<Ty>() << "<" << static_cast<uint64_t>(type.getWidth())
+        << ">";
+    printer << text;
   }
 };
 
 template <typename Ty> struct DynIntegerTypeEmitter : TypeEmissionPattern<Ty> {
   void emitType(Ty type, EmissionPrinter &printer) override {
-    printer << "sc_" << getSystemCName<Ty>();
+    printer << getSystemCName<Ty>();
   }
 };
 

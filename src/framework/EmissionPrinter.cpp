@@ -2,6 +2,7 @@
 
 #include "systemc-export/EmissionPrinter.h"
 
+#include "mlir/IR/OpDefinition.h"
 #include "mlir/IR/Operation.h"
 #include "mlir/IR/Region.h"
 
@@ -17,27 +18,133 @@ void InlineEmitter::emitWithParensOnLowerPrecedence(
     printer << rParen;
 }
 
-void EmissionPrinter::emitOp(mlir::Operation *op) {
-  currentLoc = op->getLoc();
-  for (OpEmissionPatternBase *pattern : opPatterns.getPatterns(op->getName())) {
-    if (pattern->matchStatement(op)) {
-      pattern->emitStatement(op, *this);
-      return;
-    }
+void EmissionPrinter::reportLimit(mlir::Location loc,
+                                  llvm::StringRef placeholder,
+                                  const llvm::Twine &message) {
+  emissionFailed = true;
+  os << "<<ERROR (" << placeholder << ")>>";
+  // Once is clear enough; every place may be one of millions.
+  if (!limitReported) {
+    limitReported = true;
+    mlir::emitError(loc, message);
   }
+}
 
+void EmissionPrinter::reportNestingLimit(mlir::Location loc) {
+  reportLimit(loc, "nested too deeply",
+              "nesting deeper than " + llvm::Twine(maxNestingDepth) +
+                  " levels cannot be emitted");
+}
+
+void EmissionPrinter::emitInlinedGuarded(OpEmissionPatternBase &pattern,
+                                         mlir::Value value) {
+  if (inlineBudget == 0) {
+    reportLimit(value.getLoc(), "expression too large",
+                "inline expressions expand too often: values that are used "
+                "several times are printed at each use");
+    return;
+  }
+  --inlineBudget;
+  if (!enterNesting([&] { return value.getLoc(); }))
+    return;
+  pattern.emitInlined(value, *this);
+  leaveNesting();
+}
+
+/// The numbers of operands and results that `name`'s traits declare;
+/// unbounded where variadic. Patterns check regions themselves.
+EmissionPrinter::Arity
+EmissionPrinter::getArity(mlir::RegisteredOperationName name) {
+  using namespace mlir::OpTrait;
+  constexpr unsigned any = ~0u;
+  Arity arity = {0, any, 0, any};
+  if (name.hasTrait<ZeroOperands>())
+    arity.minOperands = arity.maxOperands = 0;
+  else if (name.hasTrait<OneOperand>())
+    arity.minOperands = arity.maxOperands = 1;
+  else if (name.hasTrait<NOperands<2>::Impl>())
+    arity.minOperands = arity.maxOperands = 2;
+  else if (name.hasTrait<NOperands<3>::Impl>())
+    arity.minOperands = arity.maxOperands = 3;
+  else if (name.hasTrait<AtLeastNOperands<1>::Impl>())
+    arity.minOperands = 1;
+  else if (name.hasTrait<AtLeastNOperands<2>::Impl>())
+    arity.minOperands = 2;
+  if (name.hasTrait<ZeroResults>())
+    arity.minResults = arity.maxResults = 0;
+  else if (name.hasTrait<OneResult>())
+    arity.minResults = arity.maxResults = 1;
+  return arity;
+}
+
+LLVM_ATTRIBUTE_NOINLINE bool
+EmissionPrinter::fitsDefinition(mlir::Operation *op) {
+  std::optional<mlir::RegisteredOperationName> info = op->getRegisteredInfo();
+  if (!info)
+    return true;
+  auto [it, inserted] = arities.try_emplace(op->getName());
+  if (inserted)
+    it->second = getArity(*info);
+  const Arity &arity = it->second;
+  auto within = [](unsigned count, unsigned min, unsigned max) {
+    return min <= count && count <= max;
+  };
+  return within(op->getNumOperands(), arity.minOperands, arity.maxOperands) &&
+         within(op->getNumResults(), arity.minResults, arity.maxResults);
+}
+
+// The cold paths of emitOp stay out of its frame, since emitOp recurses once
+// per level of nesting.
+LLVM_ATTRIBUTE_NOINLINE static void reportMisfit(mlir::raw_indented_ostream &os,
+                                                 mlir::Operation *op) {
+  os << "\n<<ERROR (operation does not match its definition)>>\n";
+  mlir::emitError(op->getLoc(), "'")
+      << op->getName() << "' has " << op->getNumOperands() << " operands and "
+      << op->getNumResults() << " results, which its definition does not allow";
+}
+
+LLVM_ATTRIBUTE_NOINLINE static void
+reportNoPattern(mlir::raw_indented_ostream &os, mlir::Operation *op) {
   mlir::emitError(op->getLoc(), "no emission pattern found for '")
       << op->getName() << "'\n";
   os << "\n<<UNSUPPORTED OPERATION (" << op->getName() << ")>>\n";
+}
+
+void EmissionPrinter::emitOp(mlir::Operation *op) {
+  currentLoc = op->getLoc();
+  inlineBudget += 16;
+  if (!fitsDefinition(op)) {
+    emissionFailed = true;
+    reportMisfit(os, op);
+    return;
+  }
+  for (OpEmissionPatternBase *pattern : opPatterns.getPatterns(op->getName())) {
+    if (pattern->matchStatement(op)) {
+      if (!enterNesting([&] { return op->getLoc(); })) {
+        os << "\n";
+        return;
+      }
+      pattern->emitStatement(op, *this);
+      leaveNesting();
+      return;
+    }
+  }
+  reportNoPattern(os, op);
   emissionFailed = true;
 }
 
 void EmissionPrinter::emitType(mlir::Type type) {
-  for (TypeEmissionPatternBase *pattern :
-       typePatterns.getPatterns(type.getTypeID())) {
-    if (pattern->match(type)) {
-      pattern->emitType(type, *this);
-      return;
+  // A null type (unverified IR) has no TypeID; it takes the fallback below.
+  if (type) {
+    for (TypeEmissionPatternBase *pattern :
+         typePatterns.getPatterns(type.getTypeID())) {
+      if (pattern->match(type)) {
+        if (!enterNesting([&] { return currentLoc; }))
+          return;
+        pattern->emitType(type, *this);
+        leaveNesting();
+        return;
+      }
     }
   }
 
@@ -48,11 +155,16 @@ void EmissionPrinter::emitType(mlir::Type type) {
 }
 
 void EmissionPrinter::emitAttr(mlir::Attribute attr) {
-  for (AttrEmissionPatternBase *pattern :
-       attrPatterns.getPatterns(attr.getTypeID())) {
-    if (pattern->match(attr)) {
-      pattern->emitAttr(attr, *this);
-      return;
+  if (attr) {
+    for (AttrEmissionPatternBase *pattern :
+         attrPatterns.getPatterns(attr.getTypeID())) {
+      if (pattern->match(attr)) {
+        if (!enterNesting([&] { return currentLoc; }))
+          return;
+        pattern->emitAttr(attr, *this);
+        leaveNesting();
+        return;
+      }
     }
   }
 
@@ -75,19 +187,21 @@ static mlir::Operation *getResponsibleOp(mlir::Value value) {
 }
 
 llvm::ArrayRef<EmissionPrinter::BoundPattern>
-EmissionPrinter::BoundPatternCache::get(const FrozenOpEmissionPatternSet &set,
-                                        mlir::OperationName name,
-                                        EmissionPrinter *printer) {
-  auto [it, inserted] = entries.try_emplace(name);
-  if (inserted)
-    for (OpEmissionPatternBase *pattern : set.getPatterns(name))
-      it->second.push_back({pattern, printer});
-  return it->second;
+EmissionPrinter::BoundPatternCache::fill(const FrozenOpEmissionPatternSet &set,
+                                         mlir::OperationName name,
+                                         EmissionPrinter *printer) {
+  std::vector<BoundPattern> &bound = entries[name];
+  for (OpEmissionPatternBase *pattern : set.getPatterns(name))
+    bound.push_back({pattern, printer});
+  return bound;
 }
 
 InlineEmitter EmissionPrinter::getInlinable(mlir::Value value) {
   mlir::Location requestLoc = currentLoc;
-  if (mlir::Operation *op = getResponsibleOp(value)) {
+  mlir::Operation *op = getResponsibleOp(value);
+  // An operation that does not fit its definition is reported as a
+  // statement; as an expression it cannot be printed.
+  if (op && fitsDefinition(op)) {
     currentLoc = op->getLoc();
     for (const BoundPattern &candidate :
          inlineCandidates.get(opPatterns, op->getName(), this)) {
@@ -97,7 +211,7 @@ InlineEmitter EmissionPrinter::getInlinable(mlir::Value value) {
         return InlineEmitter(
             match.getPrecedence(),
             [bound, value]() {
-              bound->pattern->emitInlined(value, *bound->printer);
+              bound->printer->emitInlinedGuarded(*bound->pattern, value);
             },
             *this);
       }
@@ -148,11 +262,6 @@ EmissionPrinter::emitError(const llvm::Twine &message) {
   emissionFailed = true;
   os << "<<ERROR (" << message << ")>>";
   return mlir::emitError(currentLoc, message);
-}
-
-EmissionPrinter &EmissionPrinter::operator<<(llvm::StringRef str) {
-  os << str;
-  return *this;
 }
 
 EmissionPrinter &EmissionPrinter::operator<<(int64_t value) {
