@@ -9,6 +9,8 @@
 #include "systemc-export/EmitCEmitters.h"
 #include "systemc-export/EmissionPrinter.h"
 
+#include "EmitterSupport.h"
+
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/BuiltinAttributes.h"
 #include "mlir/IR/BuiltinTypes.h"
@@ -17,16 +19,6 @@
 using namespace mlir;
 using namespace korvo::ExportSystemC;
 
-/// Writes a required string attribute, or reports that unverified IR lacks
-/// it.
-static void emitRequired(Operation *op, StringAttr attr, StringRef name,
-                         EmissionPrinter &printer) {
-  if (attr)
-    printer << attr.getValue();
-  else
-    printer.emitError(op, "requires attribute '" + name + "'");
-}
-
 namespace {
 
 struct IncludeEmitter : OpEmissionPattern<emitc::IncludeOp> {
@@ -34,9 +26,9 @@ struct IncludeEmitter : OpEmissionPattern<emitc::IncludeOp> {
 
   void emitStatement(emitc::IncludeOp op, EmissionPrinter &printer) override {
     bool isStandard = op.getIsStandardInclude();
-    printer << "#include " << (isStandard ? "<" : "\"");
-    emitRequired(op, op.getIncludeAttr(), "include", printer);
-    printer << (isStandard ? ">" : "\"") << "\n";
+    emitRequired(op, op.getIncludeAttr(), "include", printer,
+                 isStandard ? "#include <" : "#include \"",
+                 isStandard ? ">\n" : "\"\n");
   }
 };
 

@@ -8,6 +8,8 @@
 #include "systemc-export/SystemCEmitters.h"
 #include "systemc-export/EmissionPrinter.h"
 
+#include "EmitterSupport.h"
+
 #include "korvo/Dialect/SystemC/SystemCOps.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
@@ -40,22 +42,6 @@ static void emitList(ValueRange values, Precedence prec, StringRef separator,
       [&] { printer << separator; });
 }
 
-/// Writes `prefix`, `text` and `suffix`. The stream's cost is per write, so
-/// they go out as one, unless `text` breaks a line: the stream drops the
-/// indentation of a blank line only within one write, so joining would
-/// change the output there.
-static void emitJoined(StringRef prefix, StringRef text, StringRef suffix,
-                       EmissionPrinter &printer) {
-  if (text.contains('\n')) {
-    printer << prefix << text << suffix;
-    return;
-  }
-  SmallString<64> joined(prefix);
-  joined += text;
-  joined += suffix;
-  printer << joined;
-}
-
 /// Writes `names[index]` between `prefix` and `suffix`. Unverified IR may lack
 /// the entry or hold something other than a string there.
 static void emitNameAt(Operation *op, ArrayAttr names, unsigned index,
@@ -70,27 +56,6 @@ static void emitNameAt(Operation *op, ArrayAttr names, unsigned index,
   }
   printer << prefix;
   printer.emitError(op, "has no name for " + what + " " + Twine(index));
-  printer << suffix;
-}
-
-/// Reports `message` on `op`. Out of line: a diagnostic is large, and the
-/// patterns that print bodies recurse once per level of nesting.
-LLVM_ATTRIBUTE_NOINLINE static void
-reportError(Operation *op, const Twine &message, EmissionPrinter &printer) {
-  printer.emitError(op, message);
-}
-
-/// Writes a required string attribute between `prefix` and `suffix`, or
-/// reports that unverified IR lacks it.
-static void emitRequired(Operation *op, StringAttr attr, StringRef name,
-                         EmissionPrinter &printer, StringRef prefix = "",
-                         StringRef suffix = "") {
-  if (attr) {
-    emitJoined(prefix, attr.getValue(), suffix, printer);
-    return;
-  }
-  printer << prefix;
-  reportError(op, "requires attribute '" + name + "'", printer);
   printer << suffix;
 }
 
