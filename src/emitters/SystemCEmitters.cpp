@@ -106,6 +106,22 @@ namespace {
 // Structure
 //===----------------------------------------------------------------------===//
 
+/// An operation whose result is written by its name, as a literal.
+template <typename Op> struct NamedValueEmitter : OpEmissionPattern<Op> {
+  using OpEmissionPattern<Op>::OpEmissionPattern;
+
+  InlineMatch matchInlinable(Value value) override {
+    if (value.getDefiningOp<Op>())
+      return Precedence::Atom;
+    return {};
+  }
+
+  void emitInlined(Value value, EmissionPrinter &printer) override {
+    auto op = value.getDefiningOp<Op>();
+    emitRequired(op, op.getNameAttr(), "name", printer);
+  }
+};
+
 struct SCModuleEmitter : OpEmissionPattern<SCModuleOp> {
   using OpEmissionPattern::OpEmissionPattern;
 
@@ -150,19 +166,8 @@ struct CtorEmitter : OpEmissionPattern<CtorOp> {
   }
 };
 
-struct SCFuncEmitter : OpEmissionPattern<SCFuncOp> {
-  using OpEmissionPattern::OpEmissionPattern;
-
-  InlineMatch matchInlinable(Value value) override {
-    if (value.getDefiningOp<SCFuncOp>())
-      return Precedence::Atom;
-    return {};
-  }
-
-  void emitInlined(Value value, EmissionPrinter &printer) override {
-    auto op = value.getDefiningOp<SCFuncOp>();
-    emitRequired(op, op.getNameAttr(), "name", printer);
-  }
+struct SCFuncEmitter : NamedValueEmitter<SCFuncOp> {
+  using NamedValueEmitter::NamedValueEmitter;
 
   void emitStatement(SCFuncOp op, EmissionPrinter &printer) override {
     emitRequired(op, op.getNameAttr(), "name", printer, "\nvoid ", "() ");
@@ -216,19 +221,8 @@ struct SignalReadEmitter : OpEmissionPattern<SignalReadOp> {
   }
 };
 
-struct SignalEmitter : OpEmissionPattern<SignalOp> {
-  using OpEmissionPattern::OpEmissionPattern;
-
-  InlineMatch matchInlinable(Value value) override {
-    if (value.getDefiningOp<SignalOp>())
-      return Precedence::Atom;
-    return {};
-  }
-
-  void emitInlined(Value value, EmissionPrinter &printer) override {
-    auto op = value.getDefiningOp<SignalOp>();
-    emitRequired(op, op.getNameAttr(), "name", printer);
-  }
+struct SignalEmitter : NamedValueEmitter<SignalOp> {
+  using NamedValueEmitter::NamedValueEmitter;
 
   void emitStatement(SignalOp op, EmissionPrinter &printer) override {
     printer.emitType(op.getSignal().getType());
@@ -252,19 +246,8 @@ struct SensitiveEmitter : OpEmissionPattern<SensitiveOp> {
   }
 };
 
-struct InstanceDeclEmitter : OpEmissionPattern<InstanceDeclOp> {
-  using OpEmissionPattern::OpEmissionPattern;
-
-  InlineMatch matchInlinable(Value value) override {
-    if (value.getDefiningOp<InstanceDeclOp>())
-      return Precedence::Atom;
-    return {};
-  }
-
-  void emitInlined(Value value, EmissionPrinter &printer) override {
-    auto op = value.getDefiningOp<InstanceDeclOp>();
-    emitRequired(op, op.getNameAttr(), "name", printer);
-  }
+struct InstanceDeclEmitter : NamedValueEmitter<InstanceDeclOp> {
+  using NamedValueEmitter::NamedValueEmitter;
 
   void emitStatement(InstanceDeclOp op, EmissionPrinter &printer) override {
     printer.emitType(op.getInstanceHandle().getType());
@@ -303,19 +286,8 @@ struct AssignEmitter : OpEmissionPattern<AssignOp> {
   }
 };
 
-struct VariableEmitter : OpEmissionPattern<VariableOp> {
-  using OpEmissionPattern::OpEmissionPattern;
-
-  InlineMatch matchInlinable(Value value) override {
-    if (value.getDefiningOp<VariableOp>())
-      return Precedence::Atom;
-    return {};
-  }
-
-  void emitInlined(Value value, EmissionPrinter &printer) override {
-    auto op = value.getDefiningOp<VariableOp>();
-    emitRequired(op, op.getNameAttr(), "name", printer);
-  }
+struct VariableEmitter : NamedValueEmitter<VariableOp> {
+  using NamedValueEmitter::NamedValueEmitter;
 
   void emitStatement(VariableOp op, EmissionPrinter &printer) override {
     printer.emitType(op.getVariable().getType());
