@@ -135,9 +135,14 @@ private:
   /// guarantees otherwise.
   struct Arity {
     unsigned minOperands, maxOperands, minResults, maxResults;
+    bool allows(mlir::Operation *op) const {
+      return minOperands <= op->getNumOperands() &&
+             op->getNumOperands() <= maxOperands &&
+             minResults <= op->getNumResults() &&
+             op->getNumResults() <= maxResults;
+    }
   };
-  static Arity getArity(mlir::RegisteredOperationName name);
-  bool fitsDefinition(mlir::Operation *op);
+  static Arity getArity(mlir::OperationName name);
 
   /// A candidate pattern with the printer it prints through. An inline
   /// emitter's action captures one of these and the value: two words, which
@@ -147,20 +152,26 @@ private:
     EmissionPrinter *printer;
   };
 
-  /// The candidates of each operation name, bound to this printer. A copied
-  /// printer starts empty, since the entries point back at their printer.
-  class BoundPatternCache {
+  /// What dispatch needs of one operation name, found with one lookup: the
+  /// candidate patterns, bound to this printer, and the definition's arity.
+  struct OpInfo {
+    std::vector<BoundPattern> candidates;
+    Arity arity;
+  };
+
+  /// The information of each operation name met so far. A copied printer
+  /// starts empty, since the entries point back at their printer.
+  class OpInfoCache {
   public:
-    BoundPatternCache() = default;
-    BoundPatternCache(const BoundPatternCache &) {}
-    BoundPatternCache &operator=(const BoundPatternCache &) {
+    OpInfoCache() = default;
+    OpInfoCache(const OpInfoCache &) {}
+    OpInfoCache &operator=(const OpInfoCache &) {
       entries.clear();
       return *this;
     }
 
-    llvm::ArrayRef<BoundPattern> get(const FrozenOpEmissionPatternSet &set,
-                                     mlir::OperationName name,
-                                     EmissionPrinter *printer) {
+    const OpInfo &get(const FrozenOpEmissionPatternSet &set,
+                      mlir::OperationName name, EmissionPrinter *printer) {
       auto it = entries.find(name);
       if (LLVM_LIKELY(it != entries.end()))
         return it->second;
@@ -168,12 +179,11 @@ private:
     }
 
   private:
-    llvm::ArrayRef<BoundPattern> fill(const FrozenOpEmissionPatternSet &set,
-                                      mlir::OperationName name,
-                                      EmissionPrinter *printer);
+    const OpInfo &fill(const FrozenOpEmissionPatternSet &set,
+                       mlir::OperationName name, EmissionPrinter *printer);
 
     // A vector keeps its elements in place when the map grows.
-    llvm::DenseMap<mlir::OperationName, std::vector<BoundPattern>> entries;
+    llvm::DenseMap<mlir::OperationName, OpInfo> entries;
   };
 
   FrozenOpEmissionPatternSet opPatterns;
@@ -182,8 +192,7 @@ private:
   mlir::raw_indented_ostream &os;
   bool emissionFailed = false;
   mlir::Location currentLoc;
-  BoundPatternCache inlineCandidates;
-  llvm::DenseMap<mlir::OperationName, Arity> arities;
+  OpInfoCache opInfo;
   unsigned nestingDepth = 0;
   uint64_t inlineBudget = baseInlineBudget;
   bool limitReported = false;

@@ -52,12 +52,14 @@ void EmissionPrinter::emitInlinedGuarded(OpEmissionPatternBase &pattern,
 }
 
 /// The numbers of operands and results that `name`'s traits declare;
-/// unbounded where variadic. Patterns check regions themselves.
-EmissionPrinter::Arity
-EmissionPrinter::getArity(mlir::RegisteredOperationName name) {
+/// unbounded where variadic or unregistered. Patterns check regions
+/// themselves.
+EmissionPrinter::Arity EmissionPrinter::getArity(mlir::OperationName name) {
   using namespace mlir::OpTrait;
   constexpr unsigned any = ~0u;
   Arity arity = {0, any, 0, any};
+  if (!name.isRegistered())
+    return arity;
   if (name.hasTrait<ZeroOperands>())
     arity.minOperands = arity.maxOperands = 0;
   else if (name.hasTrait<OneOperand>())
@@ -77,20 +79,15 @@ EmissionPrinter::getArity(mlir::RegisteredOperationName name) {
   return arity;
 }
 
-LLVM_ATTRIBUTE_NOINLINE bool
-EmissionPrinter::fitsDefinition(mlir::Operation *op) {
-  std::optional<mlir::RegisteredOperationName> info = op->getRegisteredInfo();
-  if (!info)
-    return true;
-  auto [it, inserted] = arities.try_emplace(op->getName());
-  if (inserted)
-    it->second = getArity(*info);
-  const Arity &arity = it->second;
-  auto within = [](unsigned count, unsigned min, unsigned max) {
-    return min <= count && count <= max;
-  };
-  return within(op->getNumOperands(), arity.minOperands, arity.maxOperands) &&
-         within(op->getNumResults(), arity.minResults, arity.maxResults);
+const EmissionPrinter::OpInfo &
+EmissionPrinter::OpInfoCache::fill(const FrozenOpEmissionPatternSet &set,
+                                   mlir::OperationName name,
+                                   EmissionPrinter *printer) {
+  OpInfo &info = entries[name];
+  for (OpEmissionPatternBase *pattern : set.getPatterns(name))
+    info.candidates.push_back({pattern, printer});
+  info.arity = getArity(name);
+  return info;
 }
 
 // The cold paths of emitOp stay out of its frame, since emitOp recurses once
@@ -113,18 +110,19 @@ reportNoPattern(mlir::raw_indented_ostream &os, mlir::Operation *op) {
 void EmissionPrinter::emitOp(mlir::Operation *op) {
   currentLoc = op->getLoc();
   inlineBudget += 16;
-  if (!fitsDefinition(op)) {
+  const OpInfo &info = opInfo.get(opPatterns, op->getName(), this);
+  if (!info.arity.allows(op)) {
     emissionFailed = true;
     reportMisfit(os, op);
     return;
   }
-  for (OpEmissionPatternBase *pattern : opPatterns.getPatterns(op->getName())) {
-    if (pattern->matchStatement(op)) {
+  for (const BoundPattern &candidate : info.candidates) {
+    if (candidate.pattern->matchStatement(op)) {
       if (!enterNesting([&] { return op->getLoc(); })) {
         os << "\n";
         return;
       }
-      pattern->emitStatement(op, *this);
+      candidate.pattern->emitStatement(op, *this);
       leaveNesting();
       return;
     }
@@ -186,25 +184,16 @@ static mlir::Operation *getResponsibleOp(mlir::Value value) {
   return block ? block->getParentOp() : nullptr;
 }
 
-llvm::ArrayRef<EmissionPrinter::BoundPattern>
-EmissionPrinter::BoundPatternCache::fill(const FrozenOpEmissionPatternSet &set,
-                                         mlir::OperationName name,
-                                         EmissionPrinter *printer) {
-  std::vector<BoundPattern> &bound = entries[name];
-  for (OpEmissionPatternBase *pattern : set.getPatterns(name))
-    bound.push_back({pattern, printer});
-  return bound;
-}
-
 InlineEmitter EmissionPrinter::getInlinable(mlir::Value value) {
   mlir::Location requestLoc = currentLoc;
   mlir::Operation *op = getResponsibleOp(value);
   // An operation that does not fit its definition is reported as a
   // statement; as an expression it cannot be printed.
-  if (op && fitsDefinition(op)) {
+  const OpInfo *info =
+      op ? &opInfo.get(opPatterns, op->getName(), this) : nullptr;
+  if (info && info->arity.allows(op)) {
     currentLoc = op->getLoc();
-    for (const BoundPattern &candidate :
-         inlineCandidates.get(opPatterns, op->getName(), this)) {
+    for (const BoundPattern &candidate : info->candidates) {
       InlineMatch match = candidate.pattern->matchInlinable(value);
       if (match.isSuccess()) {
         const BoundPattern *bound = &candidate;
