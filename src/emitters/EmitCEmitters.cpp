@@ -32,14 +32,9 @@ struct IncludeEmitter : OpEmissionPattern<emitc::IncludeOp> {
   }
 };
 
-struct AddressOfOpEmitter : OpEmissionPattern<emitc::AddressOfOp> {
-  using OpEmissionPattern::OpEmissionPattern;
-
-  InlineMatch matchInlinable(Value value) override {
-    if (value.getDefiningOp<emitc::AddressOfOp>())
-      return Precedence::Unary;
-    return {};
-  }
+struct AddressOfOpEmitter
+    : ExpressionEmitter<emitc::AddressOfOp, Precedence::Unary> {
+  using ExpressionEmitter::ExpressionEmitter;
 
   void emitInlined(Value value, EmissionPrinter &printer) override {
     auto op = value.getDefiningOp<emitc::AddressOfOp>();
@@ -49,14 +44,9 @@ struct AddressOfOpEmitter : OpEmissionPattern<emitc::AddressOfOp> {
   }
 };
 
-struct DereferenceOpEmitter : OpEmissionPattern<emitc::DereferenceOp> {
-  using OpEmissionPattern::OpEmissionPattern;
-
-  InlineMatch matchInlinable(Value value) override {
-    if (value.getDefiningOp<emitc::DereferenceOp>())
-      return Precedence::Unary;
-    return {};
-  }
+struct DereferenceOpEmitter
+    : ExpressionEmitter<emitc::DereferenceOp, Precedence::Unary> {
+  using ExpressionEmitter::ExpressionEmitter;
 
   void emitInlined(Value value, EmissionPrinter &printer) override {
     auto op = value.getDefiningOp<emitc::DereferenceOp>();
@@ -132,14 +122,8 @@ private:
   }
 };
 
-struct CastOpEmitter : OpEmissionPattern<emitc::CastOp> {
-  using OpEmissionPattern::OpEmissionPattern;
-
-  InlineMatch matchInlinable(Value value) override {
-    if (value.getDefiningOp<emitc::CastOp>())
-      return Precedence::Unary;
-    return {};
-  }
+struct CastOpEmitter : ExpressionEmitter<emitc::CastOp, Precedence::Unary> {
+  using ExpressionEmitter::ExpressionEmitter;
 
   void emitInlined(Value value, EmissionPrinter &printer) override {
     auto op = value.getDefiningOp<emitc::CastOp>();
@@ -151,14 +135,9 @@ struct CastOpEmitter : OpEmissionPattern<emitc::CastOp> {
   }
 };
 
-struct ConstantEmitter : OpEmissionPattern<emitc::ConstantOp> {
-  using OpEmissionPattern::OpEmissionPattern;
-
-  InlineMatch matchInlinable(Value value) override {
-    if (value.getDefiningOp<emitc::ConstantOp>())
-      return Precedence::Atom;
-    return {};
-  }
+struct ConstantEmitter
+    : ExpressionEmitter<emitc::ConstantOp, Precedence::Atom> {
+  using ExpressionEmitter::ExpressionEmitter;
 
   void emitInlined(Value value, EmissionPrinter &printer) override {
     printer.emitAttr(value.getDefiningOp<emitc::ConstantOp>().getValue());

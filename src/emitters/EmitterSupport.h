@@ -51,6 +51,19 @@ inline void emitRequired(mlir::Operation *op, mlir::StringAttr attr,
   printer << suffix;
 }
 
+/// An operation printed as an expression at `prec` wherever its result is
+/// used.
+template <typename Op, Precedence prec>
+struct ExpressionEmitter : OpEmissionPattern<Op> {
+  using OpEmissionPattern<Op>::OpEmissionPattern;
+
+  InlineMatch matchInlinable(mlir::Value value) override {
+    if (value.getDefiningOp<Op>())
+      return prec;
+    return {};
+  }
+};
+
 } // namespace ExportSystemC
 } // namespace korvo
 

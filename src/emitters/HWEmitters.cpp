@@ -7,6 +7,8 @@
 #include "systemc-export/HWEmitters.h"
 #include "systemc-export/EmissionPrinter.h"
 
+#include "EmitterSupport.h"
+
 #include "korvo/Dialect/HW/HWOps.h"
 
 using namespace mlir;
@@ -15,14 +17,9 @@ using namespace korvo::ExportSystemC;
 namespace {
 
 /// A constant is never declared: as a statement it writes nothing.
-struct ConstantEmitter : OpEmissionPattern<korvo::hw::ConstantOp> {
-  using OpEmissionPattern::OpEmissionPattern;
-
-  InlineMatch matchInlinable(Value value) override {
-    if (value.getDefiningOp<korvo::hw::ConstantOp>())
-      return Precedence::Atom;
-    return {};
-  }
+struct ConstantEmitter
+    : ExpressionEmitter<korvo::hw::ConstantOp, Precedence::Atom> {
+  using ExpressionEmitter::ExpressionEmitter;
 
   void emitInlined(Value value, EmissionPrinter &printer) override {
     printer.emitAttr(

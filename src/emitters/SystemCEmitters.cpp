@@ -107,14 +107,9 @@ namespace {
 //===----------------------------------------------------------------------===//
 
 /// An operation whose result is written by its name, as a literal.
-template <typename Op> struct NamedValueEmitter : OpEmissionPattern<Op> {
-  using OpEmissionPattern<Op>::OpEmissionPattern;
-
-  InlineMatch matchInlinable(Value value) override {
-    if (value.getDefiningOp<Op>())
-      return Precedence::Atom;
-    return {};
-  }
+template <typename Op>
+struct NamedValueEmitter : ExpressionEmitter<Op, Precedence::Atom> {
+  using ExpressionEmitter<Op, Precedence::Atom>::ExpressionEmitter;
 
   void emitInlined(Value value, EmissionPrinter &printer) override {
     auto op = value.getDefiningOp<Op>();
@@ -206,14 +201,9 @@ struct SignalWriteEmitter : OpEmissionPattern<SignalWriteOp> {
   }
 };
 
-struct SignalReadEmitter : OpEmissionPattern<SignalReadOp> {
-  using OpEmissionPattern::OpEmissionPattern;
-
-  InlineMatch matchInlinable(Value value) override {
-    if (value.getDefiningOp<SignalReadOp>())
-      return Precedence::Postfix;
-    return {};
-  }
+struct SignalReadEmitter
+    : ExpressionEmitter<SignalReadOp, Precedence::Postfix> {
+  using ExpressionEmitter::ExpressionEmitter;
 
   void emitInlined(Value value, EmissionPrinter &printer) override {
     printer.getInlinable(value.getDefiningOp<SignalReadOp>().getInput()).emit();
@@ -301,14 +291,8 @@ struct VariableEmitter : NamedValueEmitter<VariableOp> {
   }
 };
 
-struct NewEmitter : OpEmissionPattern<NewOp> {
-  using OpEmissionPattern::OpEmissionPattern;
-
-  InlineMatch matchInlinable(Value value) override {
-    if (value.getDefiningOp<NewOp>())
-      return Precedence::Unary;
-    return {};
-  }
+struct NewEmitter : ExpressionEmitter<NewOp, Precedence::Unary> {
+  using ExpressionEmitter::ExpressionEmitter;
 
   void emitInlined(Value value, EmissionPrinter &printer) override {
     auto op = value.getDefiningOp<NewOp>();
@@ -349,14 +333,9 @@ struct DeleteEmitter : OpEmissionPattern<DeleteOp> {
   }
 };
 
-struct MemberAccessEmitter : OpEmissionPattern<MemberAccessOp> {
-  using OpEmissionPattern::OpEmissionPattern;
-
-  InlineMatch matchInlinable(Value value) override {
-    if (value.getDefiningOp<MemberAccessOp>())
-      return Precedence::Postfix;
-    return {};
-  }
+struct MemberAccessEmitter
+    : ExpressionEmitter<MemberAccessOp, Precedence::Postfix> {
+  using ExpressionEmitter::ExpressionEmitter;
 
   void emitInlined(Value value, EmissionPrinter &printer) override {
     auto op = value.getDefiningOp<MemberAccessOp>();
@@ -478,14 +457,8 @@ struct ReturnEmitter : OpEmissionPattern<ReturnOp> {
 /// The statement and expression forms of a call share `Derived::printCall`;
 /// a call with results is written where they are used.
 template <typename Op, typename Derived>
-struct CallEmitterBase : OpEmissionPattern<Op> {
-  using OpEmissionPattern<Op>::OpEmissionPattern;
-
-  InlineMatch matchInlinable(Value value) override {
-    if (value.getDefiningOp<Op>())
-      return Precedence::Postfix;
-    return {};
-  }
+struct CallEmitterBase : ExpressionEmitter<Op, Precedence::Postfix> {
+  using ExpressionEmitter<Op, Precedence::Postfix>::ExpressionEmitter;
 
   void emitInlined(Value value, EmissionPrinter &printer) override {
     static_cast<Derived *>(this)->printCall(value.getDefiningOp<Op>(), printer);
