@@ -18,6 +18,7 @@
 #include "mlir/Support/IndentedOstream.h"
 #include "llvm/ADT/ArrayRef.h"
 #include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/Twine.h"
 #include "llvm/Support/Compiler.h"
 
@@ -64,6 +65,9 @@ public:
       : opPatterns(std::move(opPatterns)),
         typePatterns(std::move(typePatterns)),
         attrPatterns(std::move(attrPatterns)), os(os), currentLoc(loc) {}
+  /// A copy would write to the same stream with text of its own pending.
+  EmissionPrinter(const EmissionPrinter &) = delete;
+  EmissionPrinter &operator=(const EmissionPrinter &) = delete;
 
   /// Prints an operation as a statement.
   void emitOp(mlir::Operation *op);
@@ -92,12 +96,22 @@ public:
 
   /// Inline: the printer's hottest call.
   EmissionPrinter &operator<<(llvm::StringRef str) {
-    os << str;
+    if (LLVM_UNLIKELY(streamShared))
+      os << str;
+    else
+      appendPending(str);
     return *this;
   }
   EmissionPrinter &operator<<(int64_t value);
 
-  mlir::raw_indented_ostream &getOstream() const { return os; }
+  /// The stream, with all text written through the printer so far already
+  /// in it. Until the calling pattern returns, the printer writes through at
+  /// once, since the caller may write to the stream itself.
+  mlir::raw_indented_ostream &getOstream() const {
+    flushPending();
+    streamShared = true;
+    return os;
+  }
   bool hasFailed() const { return emissionFailed; }
 
   /// Operations, inline expressions, types and attributes print their parts
@@ -130,6 +144,30 @@ private:
   void reportLimit(mlir::Location loc, llvm::StringRef placeholder,
                    const llvm::Twine &message);
 
+  /// The stream's cost is per write, and most parts printed are a few
+  /// characters long, so the printer gathers them and writes runs of them at
+  /// once: when a run grows long, before the indentation changes, and before
+  /// code that holds the stream itself (the printer's creator, a pattern that
+  /// asked for it) may write again.
+  void appendPending(llvm::StringRef str);
+  void appendLines(llvm::StringRef str, size_t newline);
+  static constexpr size_t maxPendingSize = 1024;
+  void flushPending() const {
+    if (!pending.empty())
+      writePending();
+  }
+  void writePending() const;
+  /// Runs a pattern with its own writes gathered, and hands them to the
+  /// stream when it returns to code that may write to the stream itself.
+  template <typename Fn> void runPattern(Fn &&fn) {
+    bool callerShared = streamShared;
+    streamShared = false;
+    fn();
+    if (callerShared)
+      flushPending();
+    streamShared = callerShared;
+  }
+
   /// How many operands and results a registered operation's definition
   /// allows. Patterns read them by position, which only the verifier
   /// guarantees otherwise.
@@ -159,17 +197,9 @@ private:
     Arity arity;
   };
 
-  /// The information of each operation name met so far. A copied printer
-  /// starts empty, since the entries point back at their printer.
+  /// The information of each operation name met so far.
   class OpInfoCache {
   public:
-    OpInfoCache() = default;
-    OpInfoCache(const OpInfoCache &) {}
-    OpInfoCache &operator=(const OpInfoCache &) {
-      entries.clear();
-      return *this;
-    }
-
     const OpInfo &get(const FrozenOpEmissionPatternSet &set,
                       mlir::OperationName name, EmissionPrinter *printer) {
       auto it = entries.find(name);
@@ -196,6 +226,12 @@ private:
   unsigned nestingDepth = 0;
   uint64_t inlineBudget = baseInlineBudget;
   bool limitReported = false;
+  /// Text not yet written, and where its last line begins.
+  mutable llvm::SmallString<2 * maxPendingSize> pending;
+  mutable size_t pendingLineStart = 0;
+  /// Whether code other than the printer may write to the stream before the
+  /// printer writes again, so that nothing may wait.
+  mutable bool streamShared = true;
 };
 
 } // namespace ExportSystemC

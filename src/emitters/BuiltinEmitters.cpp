@@ -47,7 +47,6 @@ struct IntegerTypeEmitter : TypeEmissionPattern<IntegerType> {
 
   void emitType(IntegerType type, EmissionPrinter &printer) override {
     bool isSigned = type.isSigned();
-    // One write per type name: the stream's cost is per write.
     switch (type.getIntOrFloatBitWidth()) {
     case 1:
       printer << "bool";

@@ -17,7 +17,6 @@
 #include "mlir/IR/BuiltinTypes.h"
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/Sequence.h"
-#include "llvm/ADT/SmallString.h"
 #include "llvm/Support/Compiler.h"
 #include "llvm/Support/raw_ostream.h"
 
@@ -50,12 +49,11 @@ static void emitNameAt(Operation *op, ArrayAttr names, unsigned index,
   StringAttr name;
   if (names && index < names.size())
     name = dyn_cast<StringAttr>(names[index]);
-  if (name) {
-    emitJoined(prefix, name.getValue(), suffix, printer);
-    return;
-  }
   printer << prefix;
-  printer.emitError(op, "has no name for " + what + " " + Twine(index));
+  if (name)
+    printer << name.getValue();
+  else
+    printer.emitError(op, "has no name for " + what + " " + Twine(index));
   printer << suffix;
 }
 
@@ -503,14 +501,10 @@ struct CallIndirectEmitter
 // Types
 //===----------------------------------------------------------------------===//
 
-// The stream's cost is per write, so each type name is written at once.
-
 template <typename Ty, const char *name>
 struct SignalTypeEmitter : TypeEmissionPattern<Ty> {
   void emitType(Ty type, EmissionPrinter &printer) override {
-    SmallString<16> head{StringRef(name)};
-    head += "<";
-    printer << head;
+    printer << name << "<";
     printer.emitType(type.getBaseType());
     printer << ">";
   }
@@ -538,11 +532,8 @@ template <> StringRef getSystemCName<LogicType>() { return "sc_logic"; }
 
 template <typename Ty> struct IntegerTypeEmitter : TypeEmissionPattern<Ty> {
   void emitType(Ty type, EmissionPrinter &printer) override {
-    SmallString<24> text;
-    llvm::raw_svector_ostream(text)
-        << getSystemCName<Ty>() << "<" << static_cast<uint64_t>(type.getWidth())
-        << ">";
-    printer << text;
+    printer << getSystemCName<Ty>() << "<"
+            << static_cast<int64_t>(type.getWidth()) << ">";
   }
 };
 

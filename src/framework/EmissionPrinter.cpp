@@ -5,6 +5,8 @@
 #include "mlir/IR/OpDefinition.h"
 #include "mlir/IR/Operation.h"
 #include "mlir/IR/Region.h"
+#include "llvm/ADT/STLExtras.h"
+#include "llvm/ADT/StringExtras.h"
 
 using namespace korvo::ExportSystemC;
 
@@ -22,7 +24,7 @@ void EmissionPrinter::reportLimit(mlir::Location loc,
                                   llvm::StringRef placeholder,
                                   const llvm::Twine &message) {
   emissionFailed = true;
-  os << "<<ERROR (" << placeholder << ")>>";
+  *this << "<<ERROR (" << placeholder << ")>>";
   // Once is clear enough; every place may be one of millions.
   if (!limitReported) {
     limitReported = true;
@@ -47,7 +49,7 @@ void EmissionPrinter::emitInlinedGuarded(OpEmissionPatternBase &pattern,
   --inlineBudget;
   if (!enterNesting([&] { return value.getLoc(); }))
     return;
-  pattern.emitInlined(value, *this);
+  runPattern([&] { pattern.emitInlined(value, *this); });
   leaveNesting();
 }
 
@@ -92,19 +94,20 @@ EmissionPrinter::OpInfoCache::fill(const FrozenOpEmissionPatternSet &set,
 
 // The cold paths of emitOp stay out of its frame, since emitOp recurses once
 // per level of nesting.
-LLVM_ATTRIBUTE_NOINLINE static void reportMisfit(mlir::raw_indented_ostream &os,
+LLVM_ATTRIBUTE_NOINLINE static void reportMisfit(EmissionPrinter &printer,
                                                  mlir::Operation *op) {
-  os << "\n<<ERROR (operation does not match its definition)>>\n";
+  printer << "\n<<ERROR (operation does not match its definition)>>\n";
   mlir::emitError(op->getLoc(), "'")
       << op->getName() << "' has " << op->getNumOperands() << " operands and "
       << op->getNumResults() << " results, which its definition does not allow";
 }
 
-LLVM_ATTRIBUTE_NOINLINE static void
-reportNoPattern(mlir::raw_indented_ostream &os, mlir::Operation *op) {
+LLVM_ATTRIBUTE_NOINLINE static void reportNoPattern(EmissionPrinter &printer,
+                                                    mlir::Operation *op) {
   mlir::emitError(op->getLoc(), "no emission pattern found for '")
       << op->getName() << "'\n";
-  os << "\n<<UNSUPPORTED OPERATION (" << op->getName() << ")>>\n";
+  printer << "\n<<UNSUPPORTED OPERATION (" << op->getName().getStringRef()
+          << ")>>\n";
 }
 
 void EmissionPrinter::emitOp(mlir::Operation *op) {
@@ -113,21 +116,21 @@ void EmissionPrinter::emitOp(mlir::Operation *op) {
   const OpInfo &info = opInfo.get(opPatterns, op->getName(), this);
   if (!info.arity.allows(op)) {
     emissionFailed = true;
-    reportMisfit(os, op);
+    reportMisfit(*this, op);
     return;
   }
   for (const BoundPattern &candidate : info.candidates) {
     if (candidate.pattern->matchStatement(op)) {
       if (!enterNesting([&] { return op->getLoc(); })) {
-        os << "\n";
+        *this << "\n";
         return;
       }
-      candidate.pattern->emitStatement(op, *this);
+      runPattern([&] { candidate.pattern->emitStatement(op, *this); });
       leaveNesting();
       return;
     }
   }
-  reportNoPattern(os, op);
+  reportNoPattern(*this, op);
   emissionFailed = true;
 }
 
@@ -139,7 +142,7 @@ void EmissionPrinter::emitType(mlir::Type type) {
       if (pattern->match(type)) {
         if (!enterNesting([&] { return currentLoc; }))
           return;
-        pattern->emitType(type, *this);
+        runPattern([&] { pattern->emitType(type, *this); });
         leaveNesting();
         return;
       }
@@ -148,6 +151,7 @@ void EmissionPrinter::emitType(mlir::Type type) {
 
   mlir::emitError(currentLoc, "no emission pattern found for type ")
       << type << "\n";
+  flushPending();
   os << "<<UNSUPPORTED TYPE (" << type << ")>>";
   emissionFailed = true;
 }
@@ -159,7 +163,7 @@ void EmissionPrinter::emitAttr(mlir::Attribute attr) {
       if (pattern->match(attr)) {
         if (!enterNesting([&] { return currentLoc; }))
           return;
-        pattern->emitAttr(attr, *this);
+        runPattern([&] { pattern->emitAttr(attr, *this); });
         leaveNesting();
         return;
       }
@@ -168,6 +172,7 @@ void EmissionPrinter::emitAttr(mlir::Attribute attr) {
 
   mlir::emitError(currentLoc, "no emission pattern found for attribute ")
       << attr << "\n";
+  flushPending();
   os << "<<UNSUPPORTED ATTRIBUTE (";
   attr.print(os, /*elideType=*/false);
   os << ")>>";
@@ -216,19 +221,22 @@ InlineEmitter EmissionPrinter::getInlinable(mlir::Value value) {
   return InlineEmitter(
       Precedence::Atom,
       [value, this]() {
+        flushPending();
         os << "<<INVALID VALUE TO INLINE (" << value << ")>>";
       },
       *this);
 }
 
 void EmissionPrinter::emitRegion(mlir::Region &region) {
-  os << "{\n";
+  *this << "{\n";
+  flushPending();
   os.indent();
   if (!region.empty())
     for (mlir::Operation &op : region.front())
       emitOp(&op);
+  flushPending();
   os.unindent();
-  os << "}\n";
+  *this << "}\n";
 }
 
 void EmissionPrinter::emitRegion(
@@ -242,6 +250,7 @@ void EmissionPrinter::emitRegion(
 mlir::InFlightDiagnostic
 EmissionPrinter::emitError(mlir::Operation *op, const llvm::Twine &message) {
   emissionFailed = true;
+  flushPending();
   os << "<<ERROR (" << message << ")>>";
   return op->emitOpError(message);
 }
@@ -249,11 +258,60 @@ EmissionPrinter::emitError(mlir::Operation *op, const llvm::Twine &message) {
 mlir::InFlightDiagnostic
 EmissionPrinter::emitError(const llvm::Twine &message) {
   emissionFailed = true;
+  flushPending();
   os << "<<ERROR (" << message << ")>>";
   return mlir::emitError(currentLoc, message);
 }
 
 EmissionPrinter &EmissionPrinter::operator<<(int64_t value) {
-  os << value;
-  return *this;
+  llvm::SmallString<24> digits;
+  llvm::raw_svector_ostream(digits) << value;
+  return *this << digits;
+}
+
+/// Whether `text` holds only what the stream trims as blank.
+static bool isBlank(llvm::StringRef text) {
+  for (char c : text)
+    if (!llvm::isSpace(c))
+      return false;
+  return true;
+}
+
+void EmissionPrinter::appendPending(llvm::StringRef str) {
+  // Parts are a few characters long: one pass copies them and looks for a
+  // line break, where library calls would cost more than the copy.
+  size_t size = pending.size();
+  pending.resize_for_overwrite(size + str.size());
+  char *out = pending.data() + size;
+  for (size_t i = 0, e = str.size(); i != e; ++i) {
+    if (LLVM_UNLIKELY(str[i] == '\n')) {
+      pending.truncate(size);
+      appendLines(str, i);
+      return;
+    }
+    out[i] = str[i];
+  }
+  if (LLVM_UNLIKELY(pending.size() >= maxPendingSize))
+    writePending();
+}
+
+void EmissionPrinter::appendLines(llvm::StringRef str, size_t newline) {
+  // Within one write, the stream leaves out a line that is blank, but it
+  // keeps what earlier writes put on that line. Where joining would change
+  // which of the two applies, the line is not joined.
+  llvm::StringRef lineHead = pending.str().drop_front(pendingLineStart);
+  llvm::StringRef lineTail = str.take_front(newline);
+  if (!lineHead.empty() && isBlank(lineTail) &&
+      (!lineTail.empty() || isBlank(lineHead)))
+    writePending();
+  pendingLineStart = pending.size() + str.rfind('\n') + 1;
+  pending.append(str.begin(), str.end());
+  if (pending.size() >= maxPendingSize)
+    writePending();
+}
+
+void EmissionPrinter::writePending() const {
+  os << pending.str();
+  pending.clear();
+  pendingLineStart = 0;
 }
