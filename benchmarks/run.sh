@@ -44,8 +44,11 @@ for n in 10000 20000; do
 done
 
 echo "running korvo-bench ($repetitions repetitions)" >&2
+# Repetitions run interleaved in random order, so that no size is always
+# measured in the heap and cache state its fixed neighbour leaves behind.
 "$build/bin/korvo-bench" --designs="$out" \
   --benchmark_repetitions="$repetitions" \
+  --benchmark_enable_random_interleaving=true \
   --benchmark_out="$out/bench.json" --benchmark_out_format=json \
   > "$out/bench.log" 2>&1 || { cat "$out/bench.log" >&2; exit 1; }
 
