@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Exports one example design, compiles the SystemC header(s) with its
 # testbench and runs the simulation; any failing step fails the test.
-#   run-example.sh KORVO_TRANSLATE EXAMPLE_DIR single|split WORK_DIR
+#   run-example.sh KORVO_TRANSLATE EXAMPLE_DIR single|split WORK_DIR [KORVO_OPT PASS...]
+# With KORVO_OPT and passes, the design goes through them before the export,
+# so the simulation checks that they keep its meaning.
 set -euo pipefail
 
-if [ $# -ne 4 ]; then
-  echo "usage: $0 KORVO_TRANSLATE EXAMPLE_DIR single|split WORK_DIR" >&2
+if [ $# -lt 4 ] || [ $# -eq 5 ]; then
+  echo "usage: $0 KORVO_TRANSLATE EXAMPLE_DIR single|split WORK_DIR [KORVO_OPT PASS...]" >&2
   exit 2
 fi
 translate=$1
 example=$(cd "$2" && pwd)
 mode=$3
 work=$4
+shift 4
 name=$(basename "$example")
 support=$(cd "$(dirname "$0")/include" && pwd)
 cxx=${CXX:-g++}
@@ -27,9 +30,17 @@ fail() {
   exit 1
 }
 
+design=$example/$name.mlir
+if [ $# -gt 0 ]; then
+  opt=$1
+  shift
+  "$opt" "$@" "$design" -o "$work/$name.mlir" || fail "korvo-opt $* failed"
+  design=$work/$name.mlir
+fi
+
 case $mode in
   single)
-    "$translate" --export-systemc "$example/$name.mlir" -o "$name.h" ||
+    "$translate" --export-systemc "$design" -o "$name.h" ||
       fail "korvo-translate --export-systemc failed"
     headers=("$work/$name.h")
     flags=(-I "$work")
@@ -37,7 +48,7 @@ case $mode in
   split)
     # A relative directory keeps the include guards short (SPLIT_TOP_H).
     "$translate" --export-split-systemc --export-dir=split \
-      "$example/$name.mlir" -o /dev/null ||
+      "$design" -o /dev/null ||
       fail "korvo-translate --export-split-systemc failed"
     shopt -s nullglob
     headers=("$work"/split/*.h)
