@@ -176,8 +176,8 @@ TEST_F(ReliabilityTest, NestedBodies) {
   Exported deep = exportModule(*nestedModule(depth));
   EXPECT_FALSE(deep.failed);
   EXPECT_TRUE(deep.errors.empty());
-  EXPECT_NE(deep.text.find("\n" + std::string(2 * (depth - 1), ' ') +
-                           "void f" + std::to_string(depth - 1) + "() {\n" +
+  EXPECT_NE(deep.text.find("\n" + std::string(2 * (depth - 1), ' ') + "void f" +
+                           std::to_string(depth - 1) + "() {\n" +
                            std::string(2 * depth, ' ') + "return;\n"),
             std::string::npos);
   EXPECT_EQ(deep.text.find("<<"), std::string::npos);
@@ -401,6 +401,65 @@ TEST_F(ReliabilityTest, OperationsThatDoNotFitTheirDefinition) {
             std::string::npos);
   EXPECT_NE(result.text.find("  return <<INVALID VALUE TO INLINE ("),
             std::string::npos);
+}
+
+/// An operand dropped after construction (null) is reported like any other
+/// misfit, as a statement and as an expression, and never read.
+TEST_F(ReliabilityTest, DroppedOperands) {
+  OpBuilder b(&context);
+  Location loc = b.getUnknownLoc();
+  OwningOpRef<ModuleOp> module = ModuleOp::create(loc);
+  b.setInsertionPointToEnd(module->getBody());
+  Type i32 = b.getI32Type();
+  auto func = sc::FuncOp::create(b, loc, "f", b.getFunctionType({i32}, {i32}),
+                                 b.getStrArrayAttr({"a"}));
+  Block *body = b.createBlock(&func.getBody(), {}, {i32}, {loc});
+  Value a = body->getArgument(0);
+  auto cast = emitc::CastOp::create(b, loc, i32, a);
+  auto call =
+      emitc::CallOpaqueOp::create(b, loc, TypeRange(), "g", ValueRange{a});
+  sc::ReturnOp::create(b, loc, cast.getResult());
+  cast->getOpOperand(0).drop();
+  call->getOpOperand(0).drop();
+
+  Exported result = exportModule(*module);
+  EXPECT_TRUE(result.failed);
+  ASSERT_EQ(result.errors.size(), 3u);
+  EXPECT_EQ(result.errors[0], "'emitc.cast' has a missing operand");
+  EXPECT_EQ(result.errors[1], "'emitc.call_opaque' has a missing operand");
+  EXPECT_EQ(result.errors[2].rfind("inlining not supported for value", 0), 0u);
+  EXPECT_NE(result.text.find("  <<ERROR (operation does not match its "
+                             "definition)>>\n"),
+            std::string::npos);
+  EXPECT_NE(result.text.find("  return <<INVALID VALUE TO INLINE ("),
+            std::string::npos);
+}
+
+/// A split export that fails deep inside a design nested 10,000 modules deep
+/// reports the failure without printing the design, which would take more
+/// stack than the export did.
+TEST_F(ReliabilityTest, DeepSplitFailure) {
+  OpBuilder b(&context);
+  Location loc = b.getUnknownLoc();
+  OwningOpRef<ModuleOp> module = ModuleOp::create(loc);
+  b.setInsertionPointToEnd(module->getBody());
+  auto top = ModuleOp::create(b, loc, StringRef("Top"));
+  b.setInsertionPointToEnd(top.getBody());
+  for (int i = 0; i < 10000; ++i) {
+    auto inner = ModuleOp::create(b, loc);
+    b.setInsertionPointToEnd(inner.getBody());
+  }
+  b.create(OperationState(loc, "test.unknown"));
+  context.allowUnregisteredDialects();
+
+  llvm::SmallString<128> dir;
+  ASSERT_FALSE(llvm::sys::fs::createUniqueDirectory("korvo-deep", dir));
+  DiagnosticLog log(context);
+  EXPECT_TRUE(failed(korvo::ExportSystemC::exportSplitSystemC(*module, dir)));
+  llvm::sys::fs::remove_directories(dir);
+  ASSERT_EQ(log.messages.size(), 2u);
+  EXPECT_EQ(log.messages[1].rfind("failed to emit to file", 0), 0u);
+  EXPECT_TRUE(log.notes.empty());
 }
 
 /// Builds a hostile design from `choices` and exports it both ways, as the

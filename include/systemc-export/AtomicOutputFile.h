@@ -1,4 +1,5 @@
-//===- AtomicOutputFile.h - Files that appear only when complete -*- C++ -*-===//
+//===- AtomicOutputFile.h - Files that appear only when complete -*- C++
+//-*-===//
 //
 // An output written to a temporary file beside its target and renamed over
 // the target only once it is complete. A failure, a crash or a kill never

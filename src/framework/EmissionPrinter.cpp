@@ -137,9 +137,11 @@ void EmissionPrinter::emitOp(mlir::Operation *op) {
   }
   for (const BoundPattern &candidate : info.candidates) {
     if (candidate.pattern->matchStatement(op)) {
-      if (!nest([&] { return op->getLoc(); }, [&] {
-            runPattern([&] { candidate.pattern->emitStatement(op, *this); });
-          }))
+      if (!nest([&] { return op->getLoc(); },
+                [&] {
+                  runPattern(
+                      [&] { candidate.pattern->emitStatement(op, *this); });
+                }))
         *this << "\n";
       return;
     }

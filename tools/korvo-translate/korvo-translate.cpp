@@ -53,10 +53,10 @@ static cl::opt<std::string> inputSplitMarker(
              "marker and process each chunk independently"),
     cl::init(""), cl::cat(toolCategory));
 
-static cl::opt<std::string> outputSplitMarker(
-    "output-split-marker",
-    cl::desc("Split marker to use for merging the output"), cl::init(""),
-    cl::cat(toolCategory));
+static cl::opt<std::string>
+    outputSplitMarker("output-split-marker",
+                      cl::desc("Split marker to use for merging the output"),
+                      cl::init(""), cl::cat(toolCategory));
 
 static cl::opt<bool> verifyDiagnostics(
     "verify-diagnostics",
@@ -120,8 +120,9 @@ static LogicalResult run(const Translation &translation, bool writesFiles) {
 
   korvo::ExportSystemC::AtomicOutputFile output;
   if (std::error_code ec = output.open(outputFilename)) {
-    llvm::WithColor::error(llvm::errs(), "korvo-translate") << "cannot open output file '" << outputFilename
-                             << "': " << ec.message() << "\n";
+    llvm::WithColor::error(llvm::errs(), "korvo-translate")
+        << "cannot open output file '" << outputFilename
+        << "': " << ec.message() << "\n";
     return failure();
   }
   if (failed(process(output.os()))) {
@@ -129,8 +130,9 @@ static LogicalResult run(const Translation &translation, bool writesFiles) {
     return failure();
   }
   if (std::error_code ec = output.commit()) {
-    llvm::WithColor::error(llvm::errs(), "korvo-translate") << "cannot write output file '" << outputFilename
-                             << "': " << ec.message() << "\n";
+    llvm::WithColor::error(llvm::errs(), "korvo-translate")
+        << "cannot write output file '" << outputFilename
+        << "': " << ec.message() << "\n";
     return failure();
   }
   return success();
@@ -169,7 +171,8 @@ int main(int argc, char **argv) {
   cl::ParseCommandLineOptions(argc, argv, "korvo SystemC translation driver\n");
 
   if (translations.size() != 1) {
-    llvm::WithColor::error(llvm::errs(), "korvo-translate") << "choose one translation\n";
+    llvm::WithColor::error(llvm::errs(), "korvo-translate")
+        << "choose one translation\n";
     return 1;
   }
   const Translation &translation = *translations.front();
@@ -181,8 +184,7 @@ int main(int argc, char **argv) {
                         parser.getOptionValue(i))
                         .getValue() == &translation;
   LogicalResult result = failure();
-  llvm::runOnNewStack(workStackSize, [&] {
-    result = run(translation, writesFiles);
-  });
+  llvm::runOnNewStack(workStackSize,
+                      [&] { result = run(translation, writesFiles); });
   return succeeded(result) ? 0 : 1;
 }
