@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace korvo {
@@ -121,6 +122,13 @@ public:
     return os;
   }
   bool hasFailed() const { return emissionFailed; }
+  /// Skips every part printed from now on, and fails: the caller hit a limit
+  /// of its own (output size, number of errors).
+  void stop() {
+    emissionFailed = true;
+    depthLimit = 0;
+  }
+  bool isStopped() const { return depthLimit == 0; }
   /// Whether unverified IR dropped one of `op`'s operands.
   static bool hasMissingOperand(mlir::Operation *op);
 
@@ -144,8 +152,9 @@ private:
   /// only called then, since this runs for every part printed.
   template <typename LocFn, typename BodyFn>
   bool nest(LocFn &&loc, BodyFn &&body) {
-    if (LLVM_UNLIKELY(nestingDepth >= maxNestingDepth)) {
-      reportNestingLimit(loc());
+    if (LLVM_UNLIKELY(nestingDepth >= depthLimit)) {
+      if (!isStopped())
+        reportNestingLimit(loc());
       return false;
     }
     uintptr_t position = stackPosition();
@@ -169,6 +178,9 @@ private:
   }
   void runOnFreshStack(llvm::function_ref<void()> body);
   void reportNestingLimit(mlir::Location loc);
+  /// Accounts for one more inline expansion; false, with the placeholder
+  /// written, when the budget is spent.
+  bool spendInlineBudget(mlir::Location loc);
   /// Runs `pattern` on `value` within the depth limit and the inline budget.
   void emitInlinedGuarded(OpEmissionPatternBase &pattern, mlir::Value value);
   void reportLimit(mlir::Location loc, llvm::StringRef placeholder,
@@ -260,6 +272,12 @@ private:
   uint64_t printingThread = llvm::get_threadid();
   OpInfoCache opInfo;
   unsigned nestingDepth = 0;
+  /// `maxNestingDepth`, or 0 once stopped, which the depth check then meets.
+  unsigned depthLimit = maxNestingDepth;
+  /// The placeholders of values already reported as impossible to inline:
+  /// each use would report the same problem again, and print the value's
+  /// operation again.
+  llvm::DenseMap<mlir::Value, std::string> uninlinable;
   /// Where the stack in use began, and how much of it the printer may take:
   /// a little of the caller's, most of one it started itself.
   uintptr_t stackBase = 0;

@@ -1,5 +1,6 @@
 //===- ExportSystemC.cpp - Single-header and split SystemC export ---------===//
 
+#include "ExportLimits.h"
 #include "IncludeGuard.h"
 
 #include "systemc-export/AtomicOutputFile.h"
@@ -24,7 +25,7 @@ using namespace korvo::ExportSystemC;
 
 static llvm::LogicalResult
 emitOperations(llvm::ArrayRef<mlir::Operation *> operations,
-               mlir::raw_indented_ostream &os) {
+               mlir::raw_indented_ostream &os, ExportLimits &limits) {
   mlir::MLIRContext *context = operations.front()->getContext();
 
   EmissionPatternSet<OpEmissionPatternBase> opPatterns;
@@ -45,15 +46,18 @@ emitOperations(llvm::ArrayRef<mlir::Operation *> operations,
   EmissionPrinter printer(std::move(opPatterns), std::move(typePatterns),
                           std::move(attrPatterns), os,
                           operations.front()->getLoc());
+  limits.setPrinter(&printer);
   for (mlir::Operation *op : operations)
     printer.emitOp(op);
+  limits.setPrinter(nullptr);
   return llvm::failure(printer.hasFailed());
 }
 
 static llvm::LogicalResult
 emitFile(llvm::ArrayRef<mlir::Operation *> operations, llvm::StringRef fileName,
-         llvm::raw_ostream &os) {
-  mlir::raw_indented_ostream indentedOs(os);
+         llvm::raw_ostream &os, ExportLimits &limits) {
+  ExportLimits::LimitedStream limitedOs(os, limits);
+  mlir::raw_indented_ostream indentedOs(limitedOs);
   std::string guard = getIncludeGuard(fileName);
   indentedOs << "// " << fileName << "\n";
   indentedOs << "#ifndef " << guard << "\n";
@@ -61,16 +65,24 @@ emitFile(llvm::ArrayRef<mlir::Operation *> operations, llvm::StringRef fileName,
 
   llvm::LogicalResult result = llvm::success();
   if (!operations.empty())
-    result = emitOperations(operations, indentedOs);
+    result = emitOperations(operations, indentedOs, limits);
 
   indentedOs << "\n#endif // " << guard << "\n\n";
-  return result;
+  return llvm::failure(llvm::failed(result) || limits.reached());
 }
 
 llvm::LogicalResult korvo::ExportSystemC::exportSystemC(mlir::ModuleOp module,
                                                         llvm::raw_ostream &os) {
+  return exportSystemC(module, os, ExportOptions());
+}
+
+llvm::LogicalResult
+korvo::ExportSystemC::exportSystemC(mlir::ModuleOp module,
+                                    llvm::raw_ostream &os,
+                                    const ExportOptions &options) {
   mlir::Operation *op = module.getOperation();
-  return emitFile(op, "stdout.h", os);
+  ExportLimits limits(op, options);
+  return emitFile(op, "stdout.h", os, limits);
 }
 
 /// Whether `name` + ".h" names a file directly inside a directory on any
@@ -86,6 +98,14 @@ static bool isPlainFileName(llvm::StringRef name) {
 llvm::LogicalResult
 korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
                                          llvm::StringRef directory) {
+  return exportSplitSystemC(module, directory, ExportOptions());
+}
+
+llvm::LogicalResult
+korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
+                                         llvm::StringRef directory,
+                                         const ExportOptions &options) {
+  ExportLimits limits(module.getOperation(), options);
   // Every file starts with all of the module's include directives.
   llvm::SmallVector<mlir::Operation *, 6> operations;
   module.walk([&](mlir::emitc::IncludeOp include) {
@@ -128,7 +148,7 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
 
     operations.resize(numIncludes);
     operations.push_back(&op);
-    if (llvm::failed(emitFile(operations, path, file.os()))) {
+    if (llvm::failed(emitFile(operations, path, file.os(), limits))) {
       file.discard();
       return mlir::emitError(op.getLoc(), "failed to emit to file \"")
              << path << "\"";

@@ -37,15 +37,22 @@ void EmissionPrinter::reportNestingLimit(mlir::Location loc) {
                   " levels cannot be emitted");
 }
 
-void EmissionPrinter::emitInlinedGuarded(OpEmissionPatternBase &pattern,
-                                         mlir::Value value) {
-  if (inlineBudget == 0) {
-    reportLimit(value.getLoc(), "expression too large",
-                "inline expressions expand too often: values that are used "
-                "several times are printed at each use");
-    return;
+bool EmissionPrinter::spendInlineBudget(mlir::Location loc) {
+  if (LLVM_UNLIKELY(inlineBudget == 0)) {
+    if (!isStopped())
+      reportLimit(loc, "expression too large",
+                  "inline expressions expand too often: values that are "
+                  "used several times are printed at each use");
+    return false;
   }
   --inlineBudget;
+  return true;
+}
+
+void EmissionPrinter::emitInlinedGuarded(OpEmissionPatternBase &pattern,
+                                         mlir::Value value) {
+  if (!spendInlineBudget(value.getLoc()))
+    return;
   nest([&] { return value.getLoc(); },
        [&] { runPattern([&] { pattern.emitInlined(value, *this); }); });
 }
@@ -240,16 +247,24 @@ InlineEmitter EmissionPrinter::getInlinable(mlir::Value value) {
   }
 
   emissionFailed = true;
-  mlir::InFlightDiagnostic diag =
-      mlir::emitError(value.getLoc(), "inlining not supported for value '")
-      << value << "'\n";
-  diag.attachNote(requestLoc) << "requested to be inlined here";
-  diag.report();
+  auto [entry, isNew] = uninlinable.try_emplace(value);
+  std::string &placeholder = entry->second;
+  if (isNew) {
+    mlir::InFlightDiagnostic diag =
+        mlir::emitError(value.getLoc(), "inlining not supported for value '")
+        << value << "'\n";
+    diag.attachNote(requestLoc) << "requested to be inlined here";
+    diag.report();
+    llvm::raw_string_ostream(placeholder)
+        << "<<INVALID VALUE TO INLINE (" << value << ")>>";
+  }
   return InlineEmitter(
       Precedence::Atom,
       [value, this]() {
-        flushPending();
-        os << "<<INVALID VALUE TO INLINE (" << value << ")>>";
+        // The placeholder holds the value's operation, which may be large:
+        // it is an expansion like any other.
+        if (!isStopped() && spendInlineBudget(value.getLoc()))
+          *this << uninlinable.find(value)->second;
       },
       *this);
 }

@@ -90,6 +90,15 @@ static LogicalResult processBuffer(const Translation &translation,
   return handler.verify();
 }
 
+/// Unless the user chose one, the output limit grows with the input, far
+/// beyond what any design prints for its size.
+static void scaleOutputLimit(uint64_t inputBytes) {
+  auto *limit = static_cast<cl::opt<uint64_t> *>(
+      cl::getRegisteredOptions().lookup("export-max-output-bytes"));
+  if (!limit->getNumOccurrences())
+    limit->setValue(std::max<uint64_t>(limit->getValue(), 64 * inputBytes));
+}
+
 static LogicalResult run(const Translation &translation, bool writesFiles) {
   std::string error;
   std::unique_ptr<llvm::MemoryBuffer> input =
@@ -98,6 +107,7 @@ static LogicalResult run(const Translation &translation, bool writesFiles) {
     llvm::WithColor::error(llvm::errs(), "korvo-translate") << error << "\n";
     return failure();
   }
+  scaleOutputLimit(input->getBufferSize());
   auto process = [&](llvm::raw_ostream &os) {
     return splitAndProcessBuffer(
         std::move(input),
@@ -142,7 +152,9 @@ static LogicalResult run(const Translation &translation, bool writesFiles) {
 /// else linked in (LLVM's code generation options among them) only in
 /// --help-hidden.
 static void focusHelp() {
-  cl::getRegisteredOptions().lookup("export-dir")->addCategory(toolCategory);
+  for (const char *name :
+       {"export-dir", "export-max-output-bytes", "export-max-errors"})
+    cl::getRegisteredOptions().lookup(name)->addCategory(toolCategory);
   for (auto &entry : cl::getRegisteredOptions()) {
     cl::Option *option = entry.second;
     bool shown = llvm::any_of(option->Categories, [](cl::OptionCategory *c) {
