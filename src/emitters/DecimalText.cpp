@@ -19,7 +19,8 @@ using llvm::APInt;
 
 namespace {
 
-/// Up to this width APInt's digit-by-digit conversion beats splitting.
+/// Up to this width APInt's own conversion and division beat splitting and
+/// Barrett's.
 constexpr unsigned kDirectBits = 1024;
 /// The most digits in one of the chunks that APInt prints directly.
 constexpr unsigned kChunkDigits = 128;
@@ -87,7 +88,7 @@ APInt multiply(const APInt &lhs, const APInt &rhs) {
   return result;
 }
 
-/// floor(2^(2m) / p) for p of exactly m bits, m above kDirectBits.
+/// floor(2^(2m) / p) for p of exactly m bits, give or take a few units.
 APInt reciprocal(const APInt &p) {
   unsigned m = p.getBitWidth();
   unsigned width = 2 * m + 4;
@@ -96,7 +97,7 @@ APInt reciprocal(const APInt &p) {
     return trimmed(scale.udiv(p.zext(width)));
 
   // Newton's step from the reciprocal of the top bits doubles the correct
-  // bits; the margin leaves only a few units to correct.
+  // bits; the margin leaves an error of a few units.
   unsigned top = m / 2 + 16;
   APInt estimate = reciprocal(p.lshr(m - top).trunc(top)).zext(width);
   estimate <<= m - top;
@@ -105,22 +106,11 @@ APInt reciprocal(const APInt &p) {
     estimate -= multiply(estimate, -error).lshr(2 * m).zextOrTrunc(width);
   else
     estimate += multiply(estimate, error).lshr(2 * m).zextOrTrunc(width);
-
-  APInt product = multiply(p, estimate).zextOrTrunc(width);
-  APInt divisor = p.zext(width);
-  while (product.ugt(scale)) {
-    --estimate;
-    product -= divisor;
-  }
-  while ((scale - product).uge(divisor)) {
-    ++estimate;
-    product += divisor;
-  }
   return trimmed(estimate);
 }
 
-/// A power of ten P of m bits and, for a wide one, floor(2^(2m) / P), which
-/// turns division by P of any number below P^2 into two products.
+/// A power of ten P of m bits and, for a wide one, about floor(2^(2m) / P),
+/// which turns division by P of any number below P^2 into two products.
 struct Divisor {
   explicit Divisor(const APInt &power) : value(trimmed(power)) {
     if (value.getBitWidth() > kDirectBits)
@@ -141,10 +131,15 @@ std::pair<APInt, APInt> divide(const APInt &x, const Divisor &d) {
     APInt::udivrem(wide, divisor, quotient, remainder);
     return {trimmed(quotient), trimmed(remainder)};
   }
-  // Never above the true quotient, and at most two below it.
+  // The estimate is a few units off either way.
   APInt quotient =
       multiply(wide.lshr(m - 1), d.inverse).lshr(m + 1).zextOrTrunc(width);
-  APInt remainder = wide - multiply(quotient, d.value).zextOrTrunc(width);
+  APInt product = multiply(quotient, d.value).zextOrTrunc(width);
+  while (product.ugt(wide)) {
+    product -= divisor;
+    --quotient;
+  }
+  APInt remainder = wide - product;
   while (remainder.uge(divisor)) {
     remainder -= divisor;
     ++quotient;
@@ -197,7 +192,8 @@ void korvo::ExportSystemC::appendDecimal(const APInt &value, bool isSigned,
 
   // At most `digits` digits, in 2^levels chunks of at most kChunkDigits, so
   // that every split halves the digits.
-  unsigned digits = magnitude.getBitWidth() * 0.30103 + 1;
+  unsigned digits =
+      static_cast<unsigned>(magnitude.getBitWidth() * 0.30103) + 1;
   unsigned levels = 0;
   while (((digits - 1) >> levels) + 1 > kChunkDigits)
     ++levels;

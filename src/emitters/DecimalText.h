@@ -12,7 +12,8 @@ namespace ExportSystemC {
 /// Appends `value` in decimal, read as signed if `isSigned`: the text that
 /// `APInt::toString` gives in radix 10, without prefix or separators. That
 /// conversion takes time quadratic in the width, so wide values are split on
-/// powers of ten instead, which keeps a 2^24-bit constant to seconds.
+/// powers of ten instead: the widest integer MLIR allows takes half a minute
+/// rather than hours.
 void appendDecimal(const llvm::APInt &value, bool isSigned,
                    llvm::SmallVectorImpl<char> &text);
 

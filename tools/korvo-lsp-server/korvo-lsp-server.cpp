@@ -29,9 +29,8 @@
 
 using namespace korvo::lsp;
 
-/// Enough for 100,000 nested attributes or types and 20,000 nested regions
-/// in a release build, and for a fifth of that under AddressSanitizer. Only
-/// the pages a parse touches are ever mapped.
+/// Holds about 800,000 nested attributes; only the pages a parse touches are
+/// ever mapped.
 static constexpr std::optional<unsigned> kServerStackBytes = 1u << 30;
 
 /// Options that make the server print to standard output and exit at once,
@@ -83,16 +82,18 @@ int main(int argc, char **argv) {
   StreamStyle style = getStreamStyle(llvm::ArrayRef(argv, argc));
   ClientChannel channel(clientOut, style.pretty);
   llvm::thread filter([&] {
-    std::FILE *client = fdopen(clientIn, "r");
+    // Closing `server` when this ends ends the server's input.
     llvm::raw_fd_ostream server(toServer[1], /*shouldClose=*/true);
-    filterMessages(client, style, server, channel);
-    std::fclose(client);
-    // Closing `server` ends the server's input.
+    if (std::FILE *client = fdopen(clientIn, "r")) {
+      filterMessages(client, style, server, channel);
+      std::fclose(client);
+    }
   });
   llvm::thread relay([&] {
-    std::FILE *server = fdopen(fromServer[0], "r");
-    channel.relay(server);
-    std::fclose(server);
+    if (std::FILE *server = fdopen(fromServer[0], "r")) {
+      channel.relay(server);
+      std::fclose(server);
+    }
   });
 
   int status = 0;
