@@ -4,10 +4,10 @@
 // that mix the systemc, hw, comb, emitc and builtin dialects.
 //
 // MLIR's server parses a document on the thread that runs it, and its parser
-// recurses once per level of nesting, so it runs on a thread with a large
-// stack. Its input and output pass through pipes: a filter answers messages
-// that would stop it (MessageFilter.h), and the server's own messages are
-// relayed whole so that the two never interleave.
+// recurses once per level of nesting, so it runs on a large stack of its own.
+// Its input and output pass through pipes: a filter answers messages that would
+// stop it (MessageFilter.h), and the server's own messages are relayed whole so
+// that the two never interleave.
 //
 //===----------------------------------------------------------------------===//
 
@@ -19,19 +19,19 @@
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/Tools/mlir-lsp-server/MlirLspServerMain.h"
 #include "llvm/ADT/StringRef.h"
+#include "llvm/Support/ProgramStack.h"
 #include "llvm/Support/raw_ostream.h"
 #include "llvm/Support/thread.h"
 
 #include <cstdio>
 #include <fcntl.h>
-#include <optional>
 #include <unistd.h>
 
 using namespace korvo::lsp;
 
 /// Holds about 800,000 nested attributes; only the pages a parse touches are
 /// ever mapped.
-static constexpr std::optional<unsigned> kServerStackBytes = 1u << 30;
+static constexpr unsigned kServerStackBytes = 1u << 30;
 
 /// Options that make the server print to standard output and exit at once,
 /// before a relay could pass the text on.
@@ -97,9 +97,8 @@ int main(int argc, char **argv) {
   });
 
   int status = 0;
-  llvm::thread(kServerStackBytes, [&] {
-    status = runServer(argc, argv);
-  }).join();
+  llvm::runOnNewStack(kServerStackBytes,
+                      [&] { status = runServer(argc, argv); });
   // Ends the relay's input; anything printed later goes to the editor.
   llvm::outs().flush();
   dup2(clientOut, STDOUT_FILENO);
