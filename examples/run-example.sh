@@ -48,7 +48,7 @@ case $mode in
   split)
     # A relative directory keeps the include guards short (SPLIT_TOP_H).
     "$translate" --export-split-systemc --export-dir=split \
-      "$design" -o /dev/null ||
+      "$design" ||
       fail "korvo-translate --export-split-systemc failed"
     shopt -s nullglob
     headers=("$work"/split/*.h)
