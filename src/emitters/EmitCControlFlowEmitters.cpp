@@ -127,13 +127,13 @@ struct ForEmitter : OpEmissionPattern<emitc::ForOp> {
   void emitStatement(emitc::ForOp op, EmissionPrinter &printer) override {
     if (!checkInFunctionBody(op, printer))
       return;
-    Region &body = op.getRegion();
-    if (op->getNumRegions() != 1 || body.empty() ||
-        body.front().getNumArguments() != 1) {
+    if (op->getNumRegions() != 1 || op.getRegion().empty() ||
+        op.getRegion().front().getNumArguments() != 1) {
       reportError(op, "has no body with an induction variable", printer);
       printer << "\n";
       return;
     }
+    Region &body = op.getRegion();
     Value iv = body.front().getArgument(0);
     StringRef name = printer.getLocalName(iv);
     printer << "for (";

@@ -62,7 +62,9 @@ static void emitPrototype(emitc::FuncOp func, bool withNames,
   printer << " ";
   emitRequired(func, func.getSymNameAttr(), "sym_name", printer);
   printer << "(";
-  Block *entry = func.getBody().empty() ? nullptr : &func.getBody().front();
+  Block *entry = func->getNumRegions() == 1 && !func.getBody().empty()
+                     ? &func.getBody().front()
+                     : nullptr;
   llvm::interleave(
       llvm::enumerate(type.getInputs()),
       [&](auto input) {
@@ -109,6 +111,12 @@ struct EmitCFuncEmitter : OpEmissionPattern<emitc::FuncOp> {
       return;
     }
     printer << " ";
+    // Branches between blocks have no structured form to print.
+    if (!op.getBody().hasOneBlock()) {
+      reportError(op, "has more than one block", printer);
+      printer << "\n";
+      return;
+    }
     printer.emitRegion(op.getBody());
   }
 };
