@@ -179,3 +179,24 @@ emitc.func @expressions(%a: ui8, %b: ui8, %c: i32, %d: i32) -> i32 {
   emitc.call_opaque "use"(%e, %sel) : (ui8, i32) -> ()
   emitc.return %f : i32
 }
+
+// -----
+
+// A constant may begin with a sign, so a prefix operator parenthesises it.
+// CHECK:#define STDOUT_H
+// CHECK-EMPTY:
+// CHECK-EMPTY:
+// CHECK-NEXT:int32_t signs(int32_t v1) {
+// CHECK-NEXT:  use(-(-1), +(-1), v1 - -1);
+// CHECK-NEXT:  return -(-1);
+// CHECK-NEXT:}
+// CHECK-EMPTY:
+// CHECK-NEXT:#endif // STDOUT_H
+emitc.func @signs(%a: si32) -> si32 {
+  %m = "emitc.constant"() <{value = -1 : si32}> : () -> si32
+  %neg = emitc.unary_minus %m : (si32) -> si32
+  %pos = emitc.unary_plus %m : (si32) -> si32
+  %sub = emitc.sub %a, %m : (si32, si32) -> si32
+  emitc.call_opaque "use"(%neg, %pos, %sub) : (si32, si32, si32) -> ()
+  emitc.return %neg : si32
+}
