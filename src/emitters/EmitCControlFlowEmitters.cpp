@@ -178,7 +178,9 @@ struct DoEmitter : OpEmissionPattern<emitc::DoOp> {
     Region *condition =
         op->getNumRegions() == 2 ? &op.getConditionRegion() : nullptr;
     Operation *yield =
-        condition && !condition->empty() ? &condition->front().back() : nullptr;
+        condition && !condition->empty() && !condition->front().empty()
+            ? &condition->front().back()
+            : nullptr;
     if (!isa_and_nonnull<emitc::YieldOp>(yield) ||
         yield->getNumOperands() != 1) {
       reportError(op, "has no condition that yields a value", printer);

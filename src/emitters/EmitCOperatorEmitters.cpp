@@ -366,7 +366,8 @@ struct LoadEmitter : LocalValueEmitter<emitc::LoadOp> {
 
 /// The value an expression yields; null in unverified IR that has none.
 static Value getYielded(emitc::ExpressionOp op) {
-  if (op->getNumRegions() != 1 || op.getRegion().empty())
+  if (op->getNumRegions() != 1 || op.getRegion().empty() ||
+      op.getRegion().front().empty())
     return {};
   auto yield = dyn_cast<emitc::YieldOp>(op.getRegion().front().back());
   if (!yield || yield->getNumOperands() != 1)

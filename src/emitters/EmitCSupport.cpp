@@ -31,6 +31,18 @@ bool korvo::ExportSystemC::checkInFunctionBody(Operation *op,
   return false;
 }
 
+void korvo::ExportSystemC::emitDeclarator(Type type,
+                                          llvm::function_ref<void()> emitName,
+                                          EmissionPrinter &printer) {
+  auto array = dyn_cast<emitc::ArrayType>(type);
+  printer.emitType(array ? array.getElementType() : type);
+  printer << " ";
+  emitName();
+  if (array)
+    for (int64_t size : array.getShape())
+      printer << "[" << size << "]";
+}
+
 namespace {
 /// What executing an operation may do to the variables of the program.
 enum class Access { None, Read, Write };
