@@ -50,6 +50,13 @@ protected:
     std::vector<std::string> errors;
   };
 
+  /// An empty module, with `builder` inserting at the end of its body.
+  OwningOpRef<ModuleOp> emptyModule(OpBuilder &builder) {
+    OwningOpRef<ModuleOp> module = ModuleOp::create(builder.getUnknownLoc());
+    builder.setInsertionPointToEnd(module->getBody());
+    return module;
+  }
+
   Exported exportModule(ModuleOp module) {
     DiagnosticLog log(context);
     Exported result;
@@ -343,8 +350,7 @@ TEST_F(ReliabilityTest, MissingRequiredAttributes) {
     SCOPED_TRACE(testCase.name);
     OpBuilder builder(&context);
     Location loc = builder.getUnknownLoc();
-    OwningOpRef<ModuleOp> module = ModuleOp::create(loc);
-    builder.setInsertionPointToEnd(module->getBody());
+    OwningOpRef<ModuleOp> module = emptyModule(builder);
     testCase.build(builder, loc);
     Exported result = exportModule(*module);
     EXPECT_TRUE(result.failed);
@@ -465,8 +471,7 @@ TEST_F(ReliabilityTest, MalformedEmitCOperations) {
     SCOPED_TRACE(testCase.name);
     OpBuilder builder(&context);
     Location loc = builder.getUnknownLoc();
-    OwningOpRef<ModuleOp> module = ModuleOp::create(loc);
-    builder.setInsertionPointToEnd(module->getBody());
+    OwningOpRef<ModuleOp> module = emptyModule(builder);
     auto func = emitc::FuncOp::create(builder, loc, "f",
                                       builder.getFunctionType(i32, {}));
     Block *body = builder.createBlock(&func.getBody(), {}, i32, loc);
