@@ -75,7 +75,11 @@ static Access getAccess(Operation *op) {
     Access access = Access::None;
     if (expression->getNumRegions() == 1 && !expression.getRegion().empty())
       for (Operation &inner : expression.getRegion().front())
-        access = std::max(access, getAccess(&inner));
+        // Expressions do not nest; where unverified IR nests them, assuming
+        // the worst keeps this from recursing.
+        access = std::max(access, isa<emitc::ExpressionOp>(inner)
+                                      ? Access::Write
+                                      : getAccess(&inner));
     return access;
   }
   // Calls, assignments, control flow and whatever else may change anything.
