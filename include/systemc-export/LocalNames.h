@@ -11,6 +11,7 @@
 
 #include "mlir/IR/Value.h"
 #include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/StringSet.h"
 #include "llvm/Support/Allocator.h"
 #include "llvm/Support/StringSaver.h"
@@ -21,19 +22,21 @@ namespace ExportSystemC {
 class LocalNames {
 public:
   /// The name of the local for `value`: the same at every call, different
-  /// for every value, and never an identifier that occurs anywhere in the
-  /// text of the design that holds `value` (names, symbols, opaque and
-  /// verbatim text).
+  /// for every value, and never an identifier that occurs in the text
+  /// (names, symbols, opaque and verbatim text) of the top-level operation
+  /// that holds `value` or in that of the top-level operations themselves.
   llvm::StringRef get(mlir::Value value);
 
 private:
-  void collectTakenNames(mlir::Operation *root);
+  void collectTakenNames(mlir::Operation *topLevel);
 
   llvm::BumpPtrAllocator storage;
   llvm::StringSaver saver{storage};
   llvm::DenseMap<mlir::Value, llvm::StringRef> names;
   llvm::StringSet<> taken;
-  bool collected = false;
+  /// The top-level operations, and the operation that holds them, whose
+  /// words are in `taken`.
+  llvm::DenseSet<mlir::Operation *> collectedTopLevel;
   unsigned nextNumber = 0;
 };
 

@@ -25,43 +25,55 @@ static void addWords(llvm::StringRef text, llvm::StringSet<> &taken) {
   }
 }
 
-void LocalNames::collectTakenNames(Operation *root) {
+/// Adds the words of `op`'s own attributes and types, not those of the
+/// operations inside it.
+static void addOwnWords(Operation *op, llvm::StringSet<> &taken) {
   auto walkType = [&](Type type) {
     type.walk(
         [&](emitc::OpaqueType opaque) { addWords(opaque.getValue(), taken); });
   };
-  root->walk([&](Operation *op) {
-    op->getAttrDictionary().walk(
-        [&](Attribute attr) {
-          if (auto str = dyn_cast<StringAttr>(attr))
-            addWords(str.getValue(), taken);
-          else if (auto opaque = dyn_cast<emitc::OpaqueAttr>(attr))
-            addWords(opaque.getValue(), taken);
-        },
-        walkType);
-    for (Type type : op->getResultTypes())
-      walkType(type);
-    for (Region &region : op->getRegions())
+  op->getAttrDictionary().walk(
+      [&](Attribute attr) {
+        if (auto str = dyn_cast<StringAttr>(attr))
+          addWords(str.getValue(), taken);
+        else if (auto opaque = dyn_cast<emitc::OpaqueAttr>(attr))
+          addWords(opaque.getValue(), taken);
+      },
+      walkType);
+  for (Type type : op->getResultTypes())
+    walkType(type);
+  for (Region &region : op->getRegions())
+    for (Block &block : region)
+      for (Type type : block.getArgumentTypes())
+        walkType(type);
+}
+
+void LocalNames::collectTakenNames(Operation *topLevel) {
+  // A local is seen only inside the top-level operation that holds it, and
+  // sees what that operation names and what the top level declares.
+  if (!collectedTopLevel.insert(topLevel).second)
+    return;
+  topLevel->walk([&](Operation *op) { addOwnWords(op, taken); });
+  Operation *root = topLevel->getParentOp();
+  if (root && collectedTopLevel.insert(root).second)
+    for (Region &region : root->getRegions())
       for (Block &block : region)
-        for (Type type : block.getArgumentTypes())
-          walkType(type);
-  });
+        for (Operation &op : block)
+          addOwnWords(&op, taken);
 }
 
 llvm::StringRef LocalNames::get(Value value) {
   auto [it, inserted] = names.try_emplace(value);
   if (!inserted)
     return it->second;
-  if (!collected) {
-    collected = true;
-    Operation *root = value.getParentRegion()
-                          ? value.getParentRegion()->getParentOp()
-                          : value.getDefiningOp();
-    while (root && root->getParentOp())
-      root = root->getParentOp();
-    if (root)
-      collectTakenNames(root);
-  }
+  Operation *topLevel = value.getParentRegion()
+                            ? value.getParentRegion()->getParentOp()
+                            : value.getDefiningOp();
+  while (topLevel && topLevel->getParentOp() &&
+         topLevel->getParentOp()->getParentOp())
+    topLevel = topLevel->getParentOp();
+  if (topLevel)
+    collectTakenNames(topLevel);
   llvm::SmallString<16> name;
   do {
     name = "v";

@@ -115,24 +115,83 @@ emitc.func @calls(%p: i1) -> i32 {
 
 // -----
 
-// The locals' names avoid every name the design uses, in names, symbols,
-// opaque and verbatim text.
+// The locals' names avoid every name the function uses and every name the
+// top level declares, in names, symbols, opaque and verbatim text; names
+// inside other functions do not matter.
 // CHECK:#define STDOUT_H
 // CHECK-EMPTY:
+// CHECK-NEXT:#define v2 2
 // CHECK-EMPTY:
-// CHECK-NEXT:uint32_t v1(uint32_t v2) {
+// CHECK-NEXT:void other() {
+// CHECK-NEXT:  uint32_t v7 = 0;
+// CHECK-NEXT:  return;
+// CHECK-NEXT:}
+// CHECK-EMPTY:
+// CHECK-NEXT:uint32_t v1(uint32_t v6) {
 // CHECK-NEXT:  uint32_t v4 = v3 + 1;
-// CHECK-NEXT:  uint32_t v6 = v4;
-// CHECK-NEXT:  v5 = v6;
-// CHECK-NEXT:  v4 = v2;
-// CHECK-NEXT:  return v6;
+// CHECK-NEXT:  uint32_t v7 = v4;
+// CHECK-NEXT:  v5 = v7;
+// CHECK-NEXT:  v4 = v6;
+// CHECK-NEXT:  return v7;
 // CHECK-NEXT:}
 // CHECK-EMPTY:
 // CHECK-NEXT:#endif // STDOUT_H
+emitc.verbatim "#define v2 2"
+emitc.func @other() {
+  %w = "emitc.variable"() <{value = 0 : i32}> {name = "v7"} : () -> !emitc.lvalue<i32>
+  emitc.return
+}
 emitc.func @v1(%v2: i32) -> i32 {
   %x = "emitc.variable"() <{value = #emitc.opaque<"v3 + 1">}> {name = "v4"} : () -> !emitc.lvalue<i32>
   %l = emitc.load %x : !emitc.lvalue<i32>
   emitc.verbatim "v5 = {};" args %l : i32
   emitc.assign %v2 : i32 to %x : !emitc.lvalue<i32>
   emitc.return %l : i32
+}
+
+// -----
+
+// Only an assignment to a variable changes it while nothing takes its
+// address: loads of it move past assignments to other variables, and past
+// loops that do not assign it.
+// CHECK:#define STDOUT_H
+// CHECK-EMPTY:
+// CHECK-EMPTY:
+// CHECK-NEXT:uint32_t private(uint32_t v1) {
+// CHECK-NEXT:  uint32_t x = 1;
+// CHECK-NEXT:  uint32_t y = 2;
+// CHECK-NEXT:  uint32_t z = 3;
+// CHECK-NEXT:  y = v1;
+// CHECK-NEXT:  y = x;
+// CHECK-NEXT:  uint32_t v2 = z;
+// CHECK-NEXT:  touch(&z);
+// CHECK-NEXT:  y = v1;
+// CHECK-NEXT:  x = v2;
+// CHECK-NEXT:  for (uint32_t v3 = 0; v3 < x; v3 += 1) {
+// CHECK-NEXT:    y = v3;
+// CHECK-NEXT:  }
+// CHECK-NEXT:  return y;
+// CHECK-NEXT:}
+// CHECK-EMPTY:
+// CHECK-NEXT:#endif // STDOUT_H
+emitc.func @private(%a: i32) -> i32 {
+  %x = "emitc.variable"() <{value = 1 : i32}> {name = "x"} : () -> !emitc.lvalue<i32>
+  %y = "emitc.variable"() <{value = 2 : i32}> {name = "y"} : () -> !emitc.lvalue<i32>
+  %z = "emitc.variable"() <{value = 3 : i32}> {name = "z"} : () -> !emitc.lvalue<i32>
+  %lx = emitc.load %x : !emitc.lvalue<i32>
+  emitc.assign %a : i32 to %y : !emitc.lvalue<i32>
+  emitc.assign %lx : i32 to %y : !emitc.lvalue<i32>
+  %lz = emitc.load %z : !emitc.lvalue<i32>
+  %pz = emitc.address_of %z : !emitc.lvalue<i32>
+  emitc.call_opaque "touch"(%pz) : (!emitc.ptr<i32>) -> ()
+  emitc.assign %a : i32 to %y : !emitc.lvalue<i32>
+  emitc.assign %lz : i32 to %x : !emitc.lvalue<i32>
+  %c0 = "emitc.constant"() <{value = 0 : i32}> : () -> i32
+  %c1 = "emitc.constant"() <{value = 1 : i32}> : () -> i32
+  %n = emitc.load %x : !emitc.lvalue<i32>
+  emitc.for %i = %c0 to %n step %c1 : i32 {
+    emitc.assign %i : i32 to %y : !emitc.lvalue<i32>
+  }
+  %ly = emitc.load %y : !emitc.lvalue<i32>
+  emitc.return %ly : i32
 }
