@@ -120,18 +120,29 @@ static std::optional<Precedence> getTextPrecedence(Operation *op) {
       .Default([](Operation *) { return std::nullopt; });
 }
 
-/// Whether C++ computes `op` in `int` when its operands are narrower, so that
-/// its result needs a cast back to its type to keep the value it has in IR.
+/// Whether C++ computes `op` in a type other than its result's, so that the
+/// result needs a cast to its type to keep the value it has in IR: operands
+/// narrower than `int` are promoted, and the result type need not be the
+/// operands'.
 static bool needsCastBack(Operation *op) {
   if (!isa<emitc::AddOp, emitc::SubOp, emitc::MulOp, emitc::DivOp, emitc::RemOp,
            emitc::BitwiseAndOp, emitc::BitwiseOrOp, emitc::BitwiseXorOp,
            emitc::BitwiseNotOp, emitc::BitwiseLeftShiftOp,
            emitc::BitwiseRightShiftOp, emitc::UnaryMinusOp, emitc::UnaryPlusOp>(
           op) ||
-      op->getNumResults() != 1)
+      op->getNumResults() != 1 || op->getNumOperands() == 0)
     return false;
-  auto type = dyn_cast<IntegerType>(op->getResult(0).getType());
-  return type && type.getWidth() < 32;
+  Type type = op->getResult(0).getType();
+  auto integer = dyn_cast<IntegerType>(type);
+  if (!integer && !isa<IndexType>(type))
+    return false;
+  if (integer && integer.getWidth() < 32)
+    return true;
+  // A shift has the type of its left operand.
+  bool isShift = isa<emitc::BitwiseLeftShiftOp, emitc::BitwiseRightShiftOp>(op);
+  OperandRange operands = op->getOperands();
+  return llvm::any_of(isShift ? operands.take_front() : operands,
+                      [&](Value operand) { return operand.getType() != type; });
 }
 
 /// Outside an expression, each result is a value of its own type.

@@ -128,3 +128,17 @@ emitc.func @private_(%a: si32, %p: !emitc.ptr<si32>) -> si32 {
   %s = emitc.add %last, %lp : (si32, si32) -> si32
   emitc.return %s : si32
 }
+
+emitc.func @mixed(%a: ui8, %b: ui8, %c: si32, %d: si32) -> ui32 {
+  %s = emitc.sub %a, %b : (ui8, ui8) -> ui32
+  %n = emitc.add %c, %d : (si32, si32) -> si8
+  %w = emitc.cast %n : si8 to ui32
+  %three = "emitc.constant"() <{value = 3 : ui8}> : () -> ui8
+  %h = emitc.bitwise_right_shift %s, %three : (ui32, ui8) -> ui32
+  %t = emitc.bitwise_xor %h, %w : (ui32, ui32) -> ui32
+  %m = emitc.mul %c, %d : (si32, si32) -> si64
+  %big = emitc.cmp lt, %m, %c : (si64, si32) -> i1
+  %one = emitc.cast %big : i1 to ui32
+  %r = emitc.add %t, %one : (ui32, ui32) -> ui32
+  emitc.return %r : ui32
+}

@@ -48,6 +48,11 @@ int main() {
           ours::private_(a, &oursCell));
     check("private cell", refCell, oursCell);
   }
+  for (int a = 0; a < 256; a += 17)
+    for (int b = 0; b < 256; b += 13)
+      for (int c = -300; c < 300; c += 97)
+        check("mixed", ref::mixed(a, b, c, 7 - c / 3),
+              ours::mixed(a, b, c, 7 - c / 3));
   std::printf("%u mismatches\n", mismatches);
   return mismatches != 0;
 }
