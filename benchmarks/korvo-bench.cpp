@@ -6,6 +6,7 @@
 //   emitc/S      mlir::emitc::translateToCpp of emitc-sS.mlir
 //   split/S      exportSplitSystemC of systemc-sS.mlir into a fresh directory
 //   wide/N       exportSystemC of wide-N.mlir (one module with N ports)
+//   constant/B   exportSystemC of constant-B.mlir (one 2^B-bit constant)
 // Usage: korvo-bench --designs=DIR [Google Benchmark flags]
 //
 //===----------------------------------------------------------------------===//
@@ -227,6 +228,10 @@ int main(int argc, char **argv) {
   for (int ports : {10000, 20000}) {
     std::string n = std::to_string(ports);
     add("wide/" + n, benchExport, file("wide-" + n + ".mlir"));
+  }
+  for (int bits : {20, 22}) {
+    std::string b = std::to_string(bits);
+    add("constant/" + b, benchExport, file("constant-" + b + ".mlir"));
   }
   for (int size : {1, 2, 4, 8}) {
     std::string s = std::to_string(size);

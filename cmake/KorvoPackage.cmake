@@ -4,7 +4,7 @@
 
 include(CMakePackageConfigHelpers)
 
-set(KORVO_PACKAGE_VERSION 0.1.0)
+set(KORVO_PACKAGE_VERSION ${PROJECT_VERSION})
 set(KORVO_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/KorvoSystemCExport)
 # A patch release of MLIR keeps the C++ interface; a minor one does not.
 set(KORVO_MLIR_VERSION ${LLVM_VERSION_MAJOR}.${LLVM_VERSION_MINOR})

@@ -37,7 +37,7 @@ case $mode in
   split)
     # A relative directory keeps the include guards short (SPLIT_TOP_H).
     "$translate" --export-split-systemc --export-dir=split \
-      "$example/$name.mlir" -o /dev/null ||
+      "$example/$name.mlir" ||
       fail "korvo-translate --export-split-systemc failed"
     shopt -s nullglob
     headers=("$work"/split/*.h)

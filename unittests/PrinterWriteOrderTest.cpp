@@ -9,6 +9,10 @@
 
 #include "TestSupport.h"
 
+#include "systemc-export/ExportSystemC.h"
+
+#include "mlir/Dialect/EmitC/IR/EmitC.h"
+
 #include "gtest/gtest.h"
 
 #include <random>
@@ -228,6 +232,48 @@ TEST_F(PrinterWriteOrderTest, TextIsInTheStreamWhenControlReturns) {
                            "}\n"
                            "b\n"
                            "c;\n");
+}
+
+/// A diagnostic handler that writes into the export's own stream, as MLIR's
+/// default one does when both use standard error, finds everything printed
+/// before the diagnostic already there.
+TEST(PrinterDiagnosticOrder, TextPrecedesEachDiagnostic) {
+  struct Case {
+    const char *source;
+    const char *expected;
+  } cases[] = {
+      {R"mlir(
+        %x = "test.unknown"() : () -> i32
+        emitc.call_opaque "a"(%x) : (i32) -> ()
+      )mlir",
+       "a([D]<<INVALID VALUE TO INLINE (%0 = \"test.unknown\"() : () -> "
+       "i32)>>);\n"},
+      {R"mlir(
+        %v = "emitc.variable"() <{value = #emitc.opaque<"1">}> {name = "v"}
+            : () -> !emitc.lvalue<f32>
+      )mlir",
+       "#define STDOUT_H\n\n[D]<<UNSUPPORTED TYPE (f32)>> v = 1;\n"},
+      {R"mlir(
+        emitc.call_opaque "b"() : () -> ()
+        "test.unknown"() : () -> ()
+      )mlir",
+       "b();\n[D]\n<<UNSUPPORTED OPERATION (test.unknown)>>\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.source);
+    mlir::MLIRContext context;
+    context.loadDialect<mlir::emitc::EmitCDialect>();
+    mlir::OwningOpRef<mlir::ModuleOp> module = parse(context, c.source);
+    ASSERT_TRUE(module);
+    std::string text;
+    llvm::raw_string_ostream os(text);
+    mlir::ScopedDiagnosticHandler handler(&context, [&](mlir::Diagnostic &) {
+      os << "[D]";
+      return mlir::success();
+    });
+    EXPECT_TRUE(llvm::failed(exportSystemC(*module, os)));
+    EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+  }
 }
 
 } // namespace

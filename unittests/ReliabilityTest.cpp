@@ -107,7 +107,9 @@ protected:
   MLIRContext context;
 };
 
-const char *const tooDeep = "nesting deeper than 1024 levels cannot be emitted";
+const std::string tooDeep = "nesting deeper than " +
+                            std::to_string(EmissionPrinter::maxNestingDepth) +
+                            " levels cannot be emitted";
 
 Value memberAccess(OpBuilder &builder, Value object) {
   return sc::MemberAccessOp::create(builder, builder.getUnknownLoc(),
@@ -116,8 +118,9 @@ Value memberAccess(OpBuilder &builder, Value object) {
 }
 
 /// Long chains of casts, member accesses and calls feeding calls: at the
-/// limit they print in full, far beyond it they stop at the limit with one
-/// diagnostic, one placeholder and the complete frame.
+/// limit, far deeper than the caller's stack would take, they print in full;
+/// beyond it they stop at the limit with one diagnostic, one placeholder and
+/// the complete frame.
 TEST_F(ReliabilityTest, ExpressionChains) {
   std::vector<std::pair<const char *, std::function<Value(OpBuilder &, Value)>>>
       links = {
@@ -151,7 +154,7 @@ TEST_F(ReliabilityTest, ExpressionChains) {
     EXPECT_TRUE(atLimit.errors.empty());
     EXPECT_EQ(atLimit.text.find("<<"), std::string::npos);
 
-    Exported beyond = exportModule(*chainModule(100000, link));
+    Exported beyond = exportModule(*chainModule(fits + 100, link));
     EXPECT_TRUE(beyond.failed);
     EXPECT_EQ(beyond.errors, std::vector<std::string>{tooDeep});
     // A link that prints a type may meet the limit there first.
@@ -172,28 +175,24 @@ TEST_F(ReliabilityTest, ExpressionChains) {
   EXPECT_NE(small.text.find("  return ((a.m).m).m;\n"), std::string::npos);
 }
 
-/// Bodies nested 1,000 deep print with their indentation; beyond the limit
-/// the innermost bodies give way to the placeholder.
+/// Bodies nested deeper than MLIR's parser reads from a file print with
+/// their indentation. (Their text grows with the square of the depth, so the
+/// limit itself is shown with expressions.)
 TEST_F(ReliabilityTest, NestedBodies) {
-  Exported thousand = exportModule(*nestedModule(1000));
-  EXPECT_FALSE(thousand.failed);
-  EXPECT_TRUE(thousand.errors.empty());
-  EXPECT_NE(thousand.text.find("\n" + std::string(2 * 999, ' ') +
-                               "void f999() {\n" + std::string(2 * 1000, ' ') +
-                               "return;\n"),
+  constexpr unsigned depth = 5000;
+  Exported deep = exportModule(*nestedModule(depth));
+  EXPECT_FALSE(deep.failed);
+  EXPECT_TRUE(deep.errors.empty());
+  EXPECT_NE(deep.text.find("\n" + std::string(2 * (depth - 1), ' ') + "void f" +
+                           std::to_string(depth - 1) + "() {\n" +
+                           std::string(2 * depth, ' ') + "return;\n"),
             std::string::npos);
-
-  Exported beyond = exportModule(*nestedModule(5000));
-  EXPECT_TRUE(beyond.failed);
-  EXPECT_EQ(beyond.errors, std::vector<std::string>{tooDeep});
-  EXPECT_NE(beyond.text.find("<<ERROR (nested too deeply)>>"),
-            std::string::npos);
-  EXPECT_TRUE(
-      llvm::StringRef(beyond.text).ends_with("}\n\n#endif // STDOUT_H\n\n"));
+  EXPECT_EQ(deep.text.find("<<"), std::string::npos);
 }
 
 /// The same deep inputs read from text: MLIR's parser and verifier take the
-/// flat chain and the 1,000 nested bodies on the default stack.
+/// flat chain and the 1,000 nested bodies on the default stack, and both
+/// print in full.
 TEST_F(ReliabilityTest, DeepInputsFromText) {
   std::string chain = "systemc.cpp.func @f(%v0: i32) -> i32 {\n";
   for (int i = 0; i < 100000; ++i)
@@ -203,8 +202,11 @@ TEST_F(ReliabilityTest, DeepInputsFromText) {
   OwningOpRef<ModuleOp> flat = parseSourceString<ModuleOp>(chain, &context);
   ASSERT_TRUE(flat);
   Exported fromChain = exportModule(*flat);
-  EXPECT_TRUE(fromChain.failed);
-  EXPECT_EQ(fromChain.errors, std::vector<std::string>{tooDeep});
+  EXPECT_FALSE(fromChain.failed);
+  EXPECT_TRUE(fromChain.errors.empty());
+  EXPECT_NE(fromChain.text.find("  return (uint32_t) ((uint32_t) ("),
+            std::string::npos);
+  EXPECT_EQ(fromChain.text.find("<<"), std::string::npos);
 
   // Nested symbols need symbol tables around them: modules in modules.
   std::string nest;
@@ -528,6 +530,65 @@ TEST_F(ReliabilityTest, OperationsThatDoNotFitTheirDefinition) {
             std::string::npos);
   EXPECT_NE(result.text.find("  return <<INVALID VALUE TO INLINE ("),
             std::string::npos);
+}
+
+/// An operand dropped after construction (null) is reported like any other
+/// misfit, as a statement and as an expression, and never read.
+TEST_F(ReliabilityTest, DroppedOperands) {
+  OpBuilder b(&context);
+  Location loc = b.getUnknownLoc();
+  OwningOpRef<ModuleOp> module = ModuleOp::create(loc);
+  b.setInsertionPointToEnd(module->getBody());
+  Type i32 = b.getI32Type();
+  auto func = sc::FuncOp::create(b, loc, "f", b.getFunctionType({i32}, {i32}),
+                                 b.getStrArrayAttr({"a"}));
+  Block *body = b.createBlock(&func.getBody(), {}, {i32}, {loc});
+  Value a = body->getArgument(0);
+  auto cast = emitc::CastOp::create(b, loc, i32, a);
+  auto call =
+      emitc::CallOpaqueOp::create(b, loc, TypeRange(), "g", ValueRange{a});
+  sc::ReturnOp::create(b, loc, cast.getResult());
+  cast->getOpOperand(0).drop();
+  call->getOpOperand(0).drop();
+
+  Exported result = exportModule(*module);
+  EXPECT_TRUE(result.failed);
+  ASSERT_EQ(result.errors.size(), 3u);
+  EXPECT_EQ(result.errors[0], "'emitc.cast' has a missing operand");
+  EXPECT_EQ(result.errors[1], "'emitc.call_opaque' has a missing operand");
+  EXPECT_EQ(result.errors[2].rfind("inlining not supported for value", 0), 0u);
+  EXPECT_NE(result.text.find("  <<ERROR (operation does not match its "
+                             "definition)>>\n"),
+            std::string::npos);
+  EXPECT_NE(result.text.find("  return <<INVALID VALUE TO INLINE ("),
+            std::string::npos);
+}
+
+/// A split export that fails deep inside a design nested 10,000 modules deep
+/// reports the failure without printing the design, which would take more
+/// stack than the export did.
+TEST_F(ReliabilityTest, DeepSplitFailure) {
+  OpBuilder b(&context);
+  Location loc = b.getUnknownLoc();
+  OwningOpRef<ModuleOp> module = ModuleOp::create(loc);
+  b.setInsertionPointToEnd(module->getBody());
+  auto top = ModuleOp::create(b, loc, StringRef("Top"));
+  b.setInsertionPointToEnd(top.getBody());
+  for (int i = 0; i < 10000; ++i) {
+    auto inner = ModuleOp::create(b, loc);
+    b.setInsertionPointToEnd(inner.getBody());
+  }
+  b.create(OperationState(loc, "test.unknown"));
+  context.allowUnregisteredDialects();
+
+  llvm::SmallString<128> dir;
+  ASSERT_FALSE(llvm::sys::fs::createUniqueDirectory("korvo-deep", dir));
+  DiagnosticLog log(context);
+  EXPECT_TRUE(failed(korvo::ExportSystemC::exportSplitSystemC(*module, dir)));
+  llvm::sys::fs::remove_directories(dir);
+  ASSERT_EQ(log.messages.size(), 2u);
+  EXPECT_EQ(log.messages[1].rfind("failed to emit to file", 0), 0u);
+  EXPECT_TRUE(log.notes.empty());
 }
 
 /// Builds a hostile design from `choices` and exports it both ways, as the

@@ -7,6 +7,7 @@
 
 #include "TestSupport.h"
 
+#include "systemc-export/AtomicOutputFile.h"
 #include "systemc-export/ExportSystemC.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
@@ -15,14 +16,19 @@
 #include "llvm/ADT/SmallString.h"
 #include "llvm/Support/CommandLine.h"
 #include "llvm/Support/FileSystem.h"
+#include "llvm/Support/MemoryBuffer.h"
 #include "llvm/Support/Path.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <fstream>
+#include <iterator>
+#include <thread>
 #include <csignal>
 #include <map>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace kt = korvo::testing;
@@ -39,6 +45,17 @@ public:
     EXPECT_FALSE(error) << error.message();
   }
   ~TempDir() { llvm::sys::fs::remove_directories(path); }
+
+  /// The names in the directory, sorted.
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (llvm::sys::fs::directory_iterator it(path, error), end;
+         it != end && !error; it.increment(error))
+      names.push_back(llvm::sys::path::filename(it->path()).str());
+    llvm::sort(names);
+    return names;
+  }
 
   std::string file(llvm::StringRef name) const {
     llvm::SmallString<128> result(path);
@@ -82,19 +99,6 @@ struct WriteFailure {
 };
 
 const WriteFailure writeFailures[] = {
-    {"full device",
-     [](const TempDir &dir) -> std::string {
-       llvm::sys::fs::file_status status;
-       if (llvm::sys::fs::status("/dev/full", status) ||
-           status.type() != llvm::sys::fs::file_type::character_file)
-         return "/dev/full is not available on this machine";
-       // openOutputFile follows the link, so every write hits a full device.
-       if (std::error_code error =
-               llvm::sys::fs::create_link("/dev/full", dir.file("Top.h")))
-         return "cannot create a symbolic link: " + error.message();
-       return "";
-     },
-     std::errc::no_space_on_device, /*limitFileSize=*/false},
     {"file cut short",
      [](const TempDir &) -> std::string {
        struct rlimit limit;
@@ -141,10 +145,77 @@ TEST_P(SplitExportWriteFailure, FileIsRemovedAndReported) {
                 "\": " + std::make_error_code(failure.expected).message());
   EXPECT_FALSE(entryExists(path)) << "an incomplete file was kept";
   EXPECT_FALSE(entryExists(dir.file("Later.h")));
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{});
+}
+
+std::string readFile(const std::string &path) {
+  llvm::ErrorOr<std::unique_ptr<llvm::MemoryBuffer>> buffer =
+      llvm::MemoryBuffer::getFile(path);
+  return buffer ? (*buffer)->getBuffer().str() : "<missing>";
+}
+
+void writeFile(const std::string &path, llvm::StringRef text) {
+  std::error_code error;
+  llvm::raw_fd_ostream os(path, error);
+  ASSERT_FALSE(error) << error.message();
+  os << text;
+}
+
+/// Files are renamed into place: a link named like a header is replaced,
+/// not written through, and a file there before a failed export stays as
+/// it was. No temporary file is left either way.
+TEST(SplitExportReplacement, NeverWritesThroughOrDestroys) {
+  TempDir outside, dir;
+  std::string target = outside.file("elsewhere.txt");
+  writeFile(target, "keep me\n");
+  ASSERT_FALSE(llvm::sys::fs::create_link(target, dir.file("Top.h")));
+  writeFile(dir.file("Bad.h"), "older header\n");
+
+  mlir::MLIRContext context;
+  context.loadDialect<mlir::emitc::EmitCDialect>();
+  kt::DiagnosticLog log(context);
+  mlir::OwningOpRef<mlir::ModuleOp> module = kt::parse(context, R"mlir(
+    module @Top {
+    }
+    module @Bad {
+      "test.unknown"() : () -> ()
+    }
+  )mlir");
+  ASSERT_TRUE(module);
+  EXPECT_TRUE(llvm::failed(es::exportSplitSystemC(*module, dir.path)));
+
+  EXPECT_EQ(readFile(target), "keep me\n");
+  EXPECT_TRUE(llvm::StringRef(readFile(dir.file("Top.h")))
+                  .starts_with("// " + dir.file("Top.h") + "\n"));
   llvm::sys::fs::file_status status;
-  if (!llvm::sys::fs::status("/dev/full", status)) {
-    EXPECT_EQ(status.type(), llvm::sys::fs::file_type::character_file);
-  }
+  ASSERT_FALSE(llvm::sys::fs::status(dir.file("Top.h"), status,
+                                     /*follow=*/false));
+  EXPECT_EQ(status.type(), llvm::sys::fs::file_type::regular_file);
+  EXPECT_EQ(readFile(dir.file("Bad.h")), "older header\n");
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"Bad.h", "Top.h"}));
+}
+
+/// A target that is not a file, like /dev/null or a pipe, is written to and
+/// stays what it was: replacing it would turn /dev/null into a file.
+TEST(AtomicOutputFileTest, WritesToDevicesAndPipes) {
+  TempDir dir;
+  std::string fifo = dir.file("pipe");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] {
+    std::ifstream in(fifo);
+    received.assign(std::istreambuf_iterator<char>(in), {});
+  });
+  es::AtomicOutputFile file;
+  ASSERT_FALSE(file.open(fifo));
+  file.os() << "through the pipe\n";
+  EXPECT_FALSE(file.commit());
+  reader.join();
+  EXPECT_EQ(received, "through the pipe\n");
+  llvm::sys::fs::file_status status;
+  ASSERT_FALSE(llvm::sys::fs::status(fifo, status, /*follow=*/false));
+  EXPECT_EQ(status.type(), llvm::sys::fs::file_type::fifo_file);
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"pipe"});
 }
 
 /// A test name made of a table entry's description.

@@ -90,8 +90,8 @@ const UnverifiedCase unverifiedCases[] = {
      "    sensitive << a << <<ERROR (has no name for port 1)>>;\n"
      "  }\n"
      "};\n",
-     {"'systemc.module' op has no name for port 1",
-      "'systemc.module' op has no name for port 1"}},
+     // The same problem of the same operation is reported once.
+     {"'systemc.module' op has no name for port 1"}},
 
     {"port name that is not a string",
      R"mlir(
@@ -208,8 +208,7 @@ const UnverifiedCase unverifiedCases[] = {
      "\nvoid f(uint32_t <<ERROR (has no name for argument 0)>>) {\n"
      "  f(<<ERROR (has no name for argument 0)>>);\n"
      "}\n",
-     {"'systemc.cpp.func' op has no name for argument 0",
-      "'systemc.cpp.func' op has no name for argument 0"}},
+     {"'systemc.cpp.func' op has no name for argument 0"}},
 };
 
 TEST_F(SystemCEmitterTest, UnverifiedIR) {

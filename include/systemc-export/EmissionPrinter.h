@@ -19,12 +19,16 @@
 #include "mlir/Support/IndentedOstream.h"
 #include "llvm/ADT/ArrayRef.h"
 #include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/STLFunctionalExtras.h"
 #include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/Twine.h"
 #include "llvm/Support/Compiler.h"
+#include "llvm/Support/ProgramStack.h"
+#include "llvm/Support/Threading.h"
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace korvo {
@@ -65,7 +69,12 @@ public:
                   mlir::raw_indented_ostream &os, mlir::Location loc)
       : opPatterns(std::move(opPatterns)),
         typePatterns(std::move(typePatterns)),
-        attrPatterns(std::move(attrPatterns)), os(os), currentLoc(loc) {}
+        attrPatterns(std::move(attrPatterns)), os(os), currentLoc(loc),
+        flushBeforeDiagnostics(loc->getContext(), [this](mlir::Diagnostic &) {
+          if (llvm::get_threadid() == printingThread)
+            flushPending();
+          return mlir::failure();
+        }) {}
   /// A copy would write to the same stream with text of its own pending.
   EmissionPrinter(const EmissionPrinter &) = delete;
   EmissionPrinter &operator=(const EmissionPrinter &) = delete;
@@ -114,6 +123,15 @@ public:
     return os;
   }
   bool hasFailed() const { return emissionFailed; }
+  /// Skips every part printed from now on, and fails: the caller hit a limit
+  /// of its own (output size, number of errors).
+  void stop() {
+    emissionFailed = true;
+    depthLimit = 0;
+  }
+  bool isStopped() const { return depthLimit == 0; }
+  /// Whether unverified IR dropped one of `op`'s operands.
+  static bool hasMissingOperand(mlir::Operation *op);
 
   /// The name of the local that holds `value` where a pattern computes it
   /// ahead of its uses.
@@ -123,9 +141,11 @@ public:
 
   /// Operations, inline expressions, types and attributes print their parts
   /// through the printer, so its call depth follows the nesting of the
-  /// input. Beyond this many levels a part is not printed: an error
-  /// placeholder stands in, and the first such place is reported.
-  static constexpr unsigned maxNestingDepth = 1024;
+  /// input. Deep parts run on fresh stacks, so that no input deep enough for
+  /// MLIR to build overflows the caller's; beyond this many levels a part is
+  /// not printed: an error placeholder stands in, and the first such place is
+  /// reported.
+  static constexpr unsigned maxNestingDepth = 1u << 17;
   /// A value is printed at each of its uses, so values used twice by the
   /// next, in a chain, print exponentially many times. Inline expressions
   /// may expand this often per file, and 16 times more for every operation
@@ -133,19 +153,41 @@ public:
   static constexpr uint64_t baseInlineBudget = uint64_t(1) << 22;
 
 private:
-  /// Accounts for one more level of nesting; false, with the placeholder
-  /// written, when that would exceed the limit. Inline, and `loc` is only
-  /// called then, since this runs for every part printed.
-  template <typename LocFn> bool enterNesting(LocFn &&loc) {
-    if (LLVM_LIKELY(nestingDepth < maxNestingDepth)) {
-      ++nestingDepth;
-      return true;
+  /// Runs `body` one level deeper, within the depth limit, and on a fresh
+  /// stack once the current one has given what it may. False, with the
+  /// placeholder written, when the limit is reached. Inline, and `loc` is
+  /// only called then, since this runs for every part printed.
+  template <typename LocFn, typename BodyFn>
+  bool nest(LocFn &&loc, BodyFn &&body) {
+    if (LLVM_UNLIKELY(nestingDepth >= depthLimit)) {
+      if (!isStopped())
+        reportNestingLimit(loc());
+      return false;
     }
-    reportNestingLimit(loc());
-    return false;
+    uintptr_t position = stackPosition();
+    if (nestingDepth++ == 0) {
+      stackBase = position;
+      printingThread = llvm::get_threadid();
+    }
+    if (LLVM_UNLIKELY(stackBase - position > stackBudget))
+      runOnFreshStack(body);
+    else
+      body();
+    --nestingDepth;
+    return true;
   }
+  static uintptr_t stackPosition() {
+#if defined(__GNUC__) || defined(__clang__)
+    return reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+#else
+    return llvm::getStackPointer();
+#endif
+  }
+  void runOnFreshStack(llvm::function_ref<void()> body);
   void reportNestingLimit(mlir::Location loc);
-  void leaveNesting() { --nestingDepth; }
+  /// Accounts for one more inline expansion; false, with the placeholder
+  /// written, when the budget is spent.
+  bool spendInlineBudget(mlir::Location loc);
   /// Runs `pattern` on `value` within the depth limit and the inline budget.
   void emitInlinedGuarded(OpEmissionPatternBase &pattern, mlir::Value value);
   void reportLimit(mlir::Location loc, llvm::StringRef placeholder,
@@ -184,9 +226,10 @@ private:
       return minOperands <= op->getNumOperands() &&
              op->getNumOperands() <= maxOperands &&
              minResults <= op->getNumResults() &&
-             op->getNumResults() <= maxResults;
+             op->getNumResults() <= maxResults && !hasMissingOperand(op);
     }
   };
+  InlineEmitter getMissingOperand();
   static Arity getArity(mlir::OperationName name);
 
   /// A candidate pattern with the printer it prints through. An inline
@@ -229,8 +272,26 @@ private:
   mlir::raw_indented_ostream &os;
   bool emissionFailed = false;
   mlir::Location currentLoc;
+  /// Whatever reports a diagnostic, text printed before it reaches the
+  /// stream first: a handler may write to the same stream. Only the thread
+  /// printing has text to hand over.
+  mlir::ScopedDiagnosticHandler flushBeforeDiagnostics;
+  uint64_t printingThread = llvm::get_threadid();
   OpInfoCache opInfo;
   unsigned nestingDepth = 0;
+  /// `maxNestingDepth`, or 0 once stopped, which the depth check then meets.
+  unsigned depthLimit = maxNestingDepth;
+  /// The placeholders of values already reported as impossible to inline:
+  /// each use would report the same problem again, and print the value's
+  /// operation again.
+  llvm::DenseMap<mlir::Value, std::string> uninlinable;
+  /// Where the stack in use began, and how much of it the printer may take:
+  /// a little of the caller's, most of one it started itself.
+  uintptr_t stackBase = 0;
+  uintptr_t stackBudget = callerStackBudget;
+  static constexpr uintptr_t callerStackBudget = 256 << 10;
+  static constexpr unsigned freshStackSize = 16 << 20;
+  static constexpr uintptr_t freshStackBudget = 4 << 20;
   uint64_t inlineBudget = baseInlineBudget;
   bool limitReported = false;
   /// Text not yet written, and where its last line begins.

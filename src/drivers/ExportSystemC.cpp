@@ -1,7 +1,9 @@
 //===- ExportSystemC.cpp - Single-header and split SystemC export ---------===//
 
+#include "ExportLimits.h"
 #include "IncludeGuard.h"
 
+#include "systemc-export/AtomicOutputFile.h"
 #include "systemc-export/BuiltinEmitters.h"
 #include "systemc-export/EmissionPrinter.h"
 #include "systemc-export/EmitCEmitters.h"
@@ -23,7 +25,7 @@ using namespace korvo::ExportSystemC;
 
 static llvm::LogicalResult
 emitOperations(llvm::ArrayRef<mlir::Operation *> operations,
-               mlir::raw_indented_ostream &os) {
+               mlir::raw_indented_ostream &os, ExportLimits &limits) {
   mlir::MLIRContext *context = operations.front()->getContext();
 
   EmissionPatternSet<OpEmissionPatternBase> opPatterns;
@@ -44,15 +46,18 @@ emitOperations(llvm::ArrayRef<mlir::Operation *> operations,
   EmissionPrinter printer(std::move(opPatterns), std::move(typePatterns),
                           std::move(attrPatterns), os,
                           operations.front()->getLoc());
+  limits.setPrinter(&printer);
   for (mlir::Operation *op : operations)
     printer.emitOp(op);
+  limits.setPrinter(nullptr);
   return llvm::failure(printer.hasFailed());
 }
 
 static llvm::LogicalResult
 emitFile(llvm::ArrayRef<mlir::Operation *> operations, llvm::StringRef fileName,
-         llvm::raw_ostream &os) {
-  mlir::raw_indented_ostream indentedOs(os);
+         llvm::raw_ostream &os, ExportLimits &limits) {
+  ExportLimits::LimitedStream limitedOs(os, limits);
+  mlir::raw_indented_ostream indentedOs(limitedOs);
   std::string guard = getIncludeGuard(fileName);
   indentedOs << "// " << fileName << "\n";
   indentedOs << "#ifndef " << guard << "\n";
@@ -60,42 +65,47 @@ emitFile(llvm::ArrayRef<mlir::Operation *> operations, llvm::StringRef fileName,
 
   llvm::LogicalResult result = llvm::success();
   if (!operations.empty())
-    result = emitOperations(operations, indentedOs);
+    result = emitOperations(operations, indentedOs, limits);
 
   indentedOs << "\n#endif // " << guard << "\n\n";
-  return result;
+  return llvm::failure(llvm::failed(result) || limits.reached());
 }
 
 llvm::LogicalResult korvo::ExportSystemC::exportSystemC(mlir::ModuleOp module,
                                                         llvm::raw_ostream &os) {
-  mlir::Operation *op = module.getOperation();
-  return emitFile(op, "stdout.h", os);
+  return exportSystemC(module, os, ExportOptions());
 }
 
-/// Whether `name` names a file directly inside a directory on any host: no
-/// path separator of either style, no drive or root name, no dot entry, no NUL
-/// (which would silently cut the path short).
+llvm::LogicalResult
+korvo::ExportSystemC::exportSystemC(mlir::ModuleOp module,
+                                    llvm::raw_ostream &os,
+                                    const ExportOptions &options) {
+  mlir::Operation *op = module.getOperation();
+  ExportLimits limits(op, options);
+  return emitFile(op, "stdout.h", os, limits);
+}
+
+/// Whether `name` + ".h" names a file directly inside a directory on any
+/// host: no path separator of either style, no drive or root name, no NUL
+/// (which would silently cut the path short). With the suffix, even "." and
+/// ".." name ordinary files.
 static bool isPlainFileName(llvm::StringRef name) {
-  if (name.empty() || name == "." || name == "..")
-    return false;
   if (name.find_first_of(llvm::StringRef("/\\\0", 3)) != llvm::StringRef::npos)
     return false;
   return !llvm::sys::path::has_root_name(name);
 }
 
-/// Closes `os` and returns the first error met while writing or closing it.
-/// The error is cleared, since a stream destroyed with an error pending
-/// aborts the process.
-static std::error_code closeOutput(llvm::raw_fd_ostream &os) {
-  os.close();
-  std::error_code error = os.error();
-  os.clear_error();
-  return error;
+llvm::LogicalResult
+korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
+                                         llvm::StringRef directory) {
+  return exportSplitSystemC(module, directory, ExportOptions());
 }
 
 llvm::LogicalResult
 korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
-                                         llvm::StringRef directory) {
+                                         llvm::StringRef directory,
+                                         const ExportOptions &options) {
+  ExportLimits limits(module.getOperation(), options);
   // Every file starts with all of the module's include directives.
   llvm::SmallVector<mlir::Operation *, 6> operations;
   module.walk([&](mlir::emitc::IncludeOp include) {
@@ -103,6 +113,10 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
   });
   size_t numIncludes = operations.size();
 
+  // Diagnostics below name the symbol by its location alone: attaching the
+  // operation would print all of it, which for a deep design takes more
+  // stack than printing it did.
+  AtomicOutputFile file;
   for (mlir::Operation &op : module.getBody()->getOperations()) {
     auto symbol = llvm::dyn_cast<mlir::SymbolOpInterface>(&op);
     if (!symbol)
@@ -115,7 +129,7 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
       std::string escaped;
       llvm::raw_string_ostream escapedOs(escaped);
       llvm::printEscapedString(name, escapedOs);
-      return op.emitError("cannot export symbol \"")
+      return mlir::emitError(op.getLoc(), "cannot export symbol \"")
              << escaped << "\": its name is not a plain file name";
     }
 
@@ -126,28 +140,22 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
     llvm::SmallString<128> path(directory);
     llvm::sys::path::append(path, name + ".h");
 
-    // A plain stream rather than a ToolOutputFile: each of those registers
-    // its path for removal on a signal in a process-wide list that never
-    // shrinks, which makes writing many files quadratic.
-    std::error_code openError;
-    llvm::raw_fd_ostream file(path, openError);
-    if (openError)
+    // The file is written beside its path and renamed into place: a file
+    // that failed, or did not reach the disk completely, replaces nothing.
+    if (std::error_code error = file.open(path))
       return module.emitError("cannot open output file '")
-             << path << "': " << openError.message();
+             << path << "': " << error.message();
 
     operations.resize(numIncludes);
     operations.push_back(&op);
-    llvm::LogicalResult emitted = emitFile(operations, path, file);
-    // A file that did not reach the disk completely is removed like one that
-    // failed to emit.
-    std::error_code writeError = closeOutput(file);
-    if (llvm::failed(emitted) || writeError)
-      llvm::sys::fs::remove(path);
-    if (llvm::failed(emitted))
-      return op.emitError("failed to emit to file \"") << path << "\"";
-    if (writeError)
-      return op.emitError("cannot write output file \"")
-             << path << "\": " << writeError.message();
+    if (llvm::failed(emitFile(operations, path, file.os(), limits))) {
+      file.discard();
+      return mlir::emitError(op.getLoc(), "failed to emit to file \"")
+             << path << "\"";
+    }
+    if (std::error_code error = file.commit())
+      return mlir::emitError(op.getLoc(), "cannot write output file \"")
+             << path << "\": " << error.message();
   }
   return llvm::success();
 }

@@ -8,6 +8,8 @@
 #include "systemc-export/BuiltinEmitters.h"
 #include "systemc-export/EmissionPrinter.h"
 
+#include "DecimalText.h"
+
 #include "mlir/IR/BuiltinAttributes.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/BuiltinTypes.h"
@@ -77,9 +79,33 @@ struct IndexTypeEmitter : TypeEmissionPattern<IndexType> {
   }
 };
 
+/// A C++ string literal with the attribute's bytes. MLIR's own escapes would
+/// mean other bytes in C++ ("\\0A" is NUL then 'A'); a three-digit octal
+/// escape means one byte whatever follows it. A question mark after another
+/// is escaped, so that no trigraph forms (older standards read one, and
+/// g++ -Wall warns of it).
 struct StringAttrEmitter : AttrEmissionPattern<StringAttr> {
   void emitAttr(StringAttr attr, EmissionPrinter &printer) override {
-    attr.print(printer.getOstream(), /*elideType=*/false);
+    llvm::StringRef text = attr.getValue();
+    SmallString<64> literal;
+    literal.reserve(text.size() + 2);
+    literal.push_back('"');
+    unsigned char previous = 0;
+    for (unsigned char c : text) {
+      if (c == '"' || c == '\\' || (c == '?' && previous == '?')) {
+        literal.push_back('\\');
+        literal.push_back(c);
+      } else if (c >= 0x20 && c < 0x7f) {
+        literal.push_back(c);
+      } else {
+        char octal[] = {'\\', char('0' + (c >> 6)), char('0' + ((c >> 3) & 7)),
+                        char('0' + (c & 7))};
+        literal.append(octal, octal + 4);
+      }
+      previous = c;
+    }
+    literal.push_back('"');
+    printer << literal;
   }
 };
 
@@ -94,8 +120,7 @@ struct IntegerAttrEmitter : AttrEmissionPattern<IntegerAttr> {
     auto intType = dyn_cast<IntegerType>(attr.getType());
     bool isSigned = intType && intType.isSigned();
     SmallString<32> digits;
-    value.toString(digits, /*Radix=*/10, isSigned, /*formatAsCLiteral=*/false,
-                   /*UpperCase=*/true, /*InsertSeparators=*/false);
+    appendDecimal(value, isSigned, digits);
     printer << digits;
   }
 };

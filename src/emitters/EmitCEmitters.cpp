@@ -170,7 +170,10 @@ struct VariableEmitter : OpEmissionPattern<emitc::VariableOp> {
                               "needs a string attribute 'name' to be declared");
         },
         printer);
-    if (Attribute value = op.getValue()) {
+    // An empty opaque value stands for no value, as MLIR's C++ emitter has it.
+    Attribute value = op.getValue();
+    auto opaque = dyn_cast_or_null<emitc::OpaqueAttr>(value);
+    if (value && !(opaque && opaque.getValue().empty())) {
       printer << " = ";
       printer.emitAttr(value);
     }

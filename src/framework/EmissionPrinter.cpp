@@ -37,19 +37,39 @@ void EmissionPrinter::reportNestingLimit(mlir::Location loc) {
                   " levels cannot be emitted");
 }
 
-void EmissionPrinter::emitInlinedGuarded(OpEmissionPatternBase &pattern,
-                                         mlir::Value value) {
-  if (inlineBudget == 0) {
-    reportLimit(value.getLoc(), "expression too large",
-                "inline expressions expand too often: values that are used "
-                "several times are printed at each use");
-    return;
+bool EmissionPrinter::spendInlineBudget(mlir::Location loc) {
+  if (LLVM_UNLIKELY(inlineBudget == 0)) {
+    if (!isStopped())
+      reportLimit(loc, "expression too large",
+                  "inline expressions expand too often: values that are "
+                  "used several times are printed at each use");
+    return false;
   }
   --inlineBudget;
-  if (!enterNesting([&] { return value.getLoc(); }))
+  return true;
+}
+
+void EmissionPrinter::emitInlinedGuarded(OpEmissionPatternBase &pattern,
+                                         mlir::Value value) {
+  if (!spendInlineBudget(value.getLoc()))
     return;
-  runPattern([&] { pattern.emitInlined(value, *this); });
-  leaveNesting();
+  nest([&] { return value.getLoc(); },
+       [&] { runPattern([&] { pattern.emitInlined(value, *this); }); });
+}
+
+void EmissionPrinter::runOnFreshStack(llvm::function_ref<void()> body) {
+  uintptr_t callerBase = stackBase, callerBudget = stackBudget;
+  uint64_t callerThread = printingThread;
+  // Without split stacks, LLVM runs this on a thread of its own and joins it.
+  llvm::runOnNewStack(freshStackSize, [&] {
+    stackBase = stackPosition();
+    stackBudget = freshStackBudget;
+    printingThread = llvm::get_threadid();
+    body();
+  });
+  stackBase = callerBase;
+  stackBudget = callerBudget;
+  printingThread = callerThread;
 }
 
 /// The numbers of operands and results that `name`'s traits declare;
@@ -96,9 +116,13 @@ EmissionPrinter::OpInfoCache::fill(const FrozenOpEmissionPatternSet &set,
 LLVM_ATTRIBUTE_NOINLINE static void reportMisfit(EmissionPrinter &printer,
                                                  mlir::Operation *op) {
   printer << "\n<<ERROR (operation does not match its definition)>>\n";
-  mlir::emitError(op->getLoc(), "'")
-      << op->getName() << "' has " << op->getNumOperands() << " operands and "
-      << op->getNumResults() << " results, which its definition does not allow";
+  mlir::InFlightDiagnostic diag = mlir::emitError(op->getLoc(), "'")
+                                  << op->getName() << "' has ";
+  if (EmissionPrinter::hasMissingOperand(op))
+    diag << "a missing operand";
+  else
+    diag << op->getNumOperands() << " operands and " << op->getNumResults()
+         << " results, which its definition does not allow";
 }
 
 LLVM_ATTRIBUTE_NOINLINE static void reportNoPattern(EmissionPrinter &printer,
@@ -120,12 +144,12 @@ void EmissionPrinter::emitOp(mlir::Operation *op) {
   }
   for (const BoundPattern &candidate : info.candidates) {
     if (candidate.pattern->matchStatement(op)) {
-      if (!enterNesting([&] { return op->getLoc(); })) {
+      if (!nest([&] { return op->getLoc(); },
+                [&] {
+                  runPattern(
+                      [&] { candidate.pattern->emitStatement(op, *this); });
+                }))
         *this << "\n";
-        return;
-      }
-      runPattern([&] { candidate.pattern->emitStatement(op, *this); });
-      leaveNesting();
       return;
     }
   }
@@ -139,10 +163,8 @@ void EmissionPrinter::emitType(mlir::Type type) {
     for (TypeEmissionPatternBase *pattern :
          typePatterns.getPatterns(type.getTypeID())) {
       if (pattern->match(type)) {
-        if (!enterNesting([&] { return currentLoc; }))
-          return;
-        runPattern([&] { pattern->emitType(type, *this); });
-        leaveNesting();
+        nest([&] { return currentLoc; },
+             [&] { runPattern([&] { pattern->emitType(type, *this); }); });
         return;
       }
     }
@@ -160,10 +182,8 @@ void EmissionPrinter::emitAttr(mlir::Attribute attr) {
     for (AttrEmissionPatternBase *pattern :
          attrPatterns.getPatterns(attr.getTypeID())) {
       if (pattern->match(attr)) {
-        if (!enterNesting([&] { return currentLoc; }))
-          return;
-        runPattern([&] { pattern->emitAttr(attr, *this); });
-        leaveNesting();
+        nest([&] { return currentLoc; },
+             [&] { runPattern([&] { pattern->emitAttr(attr, *this); }); });
         return;
       }
     }
@@ -188,7 +208,22 @@ static mlir::Operation *getResponsibleOp(mlir::Value value) {
   return block ? block->getParentOp() : nullptr;
 }
 
+bool EmissionPrinter::hasMissingOperand(mlir::Operation *op) {
+  return llvm::any_of(op->getOperands(), [](mlir::Value v) { return !v; });
+}
+
+InlineEmitter EmissionPrinter::getMissingOperand() {
+  emissionFailed = true;
+  mlir::emitError(currentLoc, "an operand to inline is missing");
+  return InlineEmitter(
+      Precedence::Atom, [this] { *this << "<<ERROR (missing operand)>>"; },
+      *this);
+}
+
 InlineEmitter EmissionPrinter::getInlinable(mlir::Value value) {
+  // Only IR that skipped the verifier has a dropped operand.
+  if (LLVM_UNLIKELY(!value))
+    return getMissingOperand();
   mlir::Location requestLoc = currentLoc;
   mlir::Operation *op = getResponsibleOp(value);
   // An operation that does not fit its definition is reported as a
@@ -212,16 +247,24 @@ InlineEmitter EmissionPrinter::getInlinable(mlir::Value value) {
   }
 
   emissionFailed = true;
-  mlir::InFlightDiagnostic diag =
-      mlir::emitError(value.getLoc(), "inlining not supported for value '")
-      << value << "'\n";
-  diag.attachNote(requestLoc) << "requested to be inlined here";
-  diag.report();
+  auto [entry, isNew] = uninlinable.try_emplace(value);
+  std::string &placeholder = entry->second;
+  if (isNew) {
+    mlir::InFlightDiagnostic diag =
+        mlir::emitError(value.getLoc(), "inlining not supported for value '")
+        << value << "'\n";
+    diag.attachNote(requestLoc) << "requested to be inlined here";
+    diag.report();
+    llvm::raw_string_ostream(placeholder)
+        << "<<INVALID VALUE TO INLINE (" << value << ")>>";
+  }
   return InlineEmitter(
       Precedence::Atom,
       [value, this]() {
-        flushPending();
-        os << "<<INVALID VALUE TO INLINE (" << value << ")>>";
+        // The placeholder holds the value's operation, which may be large:
+        // it is an expansion like any other.
+        if (!isStopped() && spendInlineBudget(value.getLoc()))
+          *this << uninlinable.find(value)->second;
       },
       *this);
 }

@@ -10,7 +10,7 @@
 // CHECK-SAME: <<ERROR (nested too deeply)>>
 // CHECK: #endif // STDOUT_H
 
-// ERR: error: nesting deeper than 1024 levels cannot be emitted
+// ERR: error: nesting deeper than 131072 levels cannot be emitted
 // ERR-NOT: error:
 
 systemc.module @Loop(%a: !systemc.in<i32>, %out: !systemc.out<i32>) {

@@ -35,12 +35,27 @@ void SystemCDialect::registerTypes() {
            LogicVectorBaseType, LogicVectorType>();
 }
 
-/// Parses `<W>` and builds the fixed-width type.
+/// Parses `<W>` and builds the fixed-width type. The width is read wider
+/// than it is stored, so that a negative or too large one is refused rather
+/// than wrapped into another width.
 template <typename T> static Type parseWidthType(DialectAsmParser &parser) {
-  unsigned width;
-  if (parser.parseLess() || parser.parseInteger(width) || parser.parseGreater())
+  if (parser.parseLess())
     return {};
-  return T::get(parser.getContext(), width);
+  llvm::SMLoc loc = parser.getCurrentLocation();
+  llvm::APInt width;
+  if (parser.parseInteger(width))
+    return {};
+  if (width.isNegative()) {
+    parser.emitError(loc, "width must not be negative");
+    return {};
+  }
+  if (width.getActiveBits() > 32) {
+    parser.emitError(loc, "integer value too large");
+    return {};
+  }
+  if (parser.parseGreater())
+    return {};
+  return T::get(parser.getContext(), width.getZExtValue());
 }
 
 Type SystemCDialect::parseType(DialectAsmParser &parser) const {

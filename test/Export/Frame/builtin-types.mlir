@@ -42,7 +42,7 @@
 }) : () -> ()
 
 // CHECK-LABEL:void strings() {
-// CHECK-NEXT:  puts("abc", "say \22hi\22");
+// CHECK-NEXT:  puts("abc", "say \"hi\"");
 // CHECK-NEXT:}
 "systemc.cpp.func"() <{argNames = [], function_type = () -> (), sym_name = "strings"}> ({
   "emitc.call_opaque"() <{callee = "puts", args = ["abc", "say \"hi\""]}> : () -> ()

@@ -1,7 +1,7 @@
 // A module without symbols writes nothing and does not even create the
 // directory; mkdir succeeds only if it does not exist.
 // RUN: rm -rf %t && mkdir -p %t
-// RUN: korvo-translate --export-split-systemc --export-dir=%t/none %s -o %t/stdout.txt
+// RUN: korvo-translate --export-split-systemc --export-dir=%t/none %s > %t/stdout.txt
 // RUN: mkdir %t/none
 // RUN: FileCheck %s --input-file=%t/stdout.txt --allow-empty
 

@@ -2,7 +2,7 @@
 // every include directive of the module, wherever it stands; operations that
 // are not symbols get no file and no text.
 // RUN: rm -rf %t && mkdir -p %t/cwd %t/default
-// RUN: cd %t/cwd && korvo-translate --export-split-systemc --export-dir=./ %s -o %t/stdout.txt
+// RUN: cd %t/cwd && korvo-translate --export-split-systemc --export-dir=./ %s > %t/stdout.txt
 // RUN: FileCheck %s --input-file=%t/cwd/Top.h --check-prefixes=TOP,DOT-TOP --strict-whitespace --match-full-lines
 // RUN: FileCheck %s --input-file=%t/cwd/Sub.h --check-prefixes=SUB,DOT-SUB --strict-whitespace --match-full-lines
 // RUN: FileCheck %s --input-file=%t/stdout.txt --check-prefix=EMPTY --allow-empty

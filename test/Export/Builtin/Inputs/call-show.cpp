@@ -1,0 +1,8 @@
+#include <cstdio>
+
+#include "show.h"
+
+int main() {
+  show();
+  return 0;
+}
