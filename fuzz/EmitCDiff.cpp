@@ -63,6 +63,10 @@ llvm::cl::opt<std::string> opsList(
     llvm::cl::desc("Constructs to use, comma separated, or 'all' (default: "
                    "those the exporter prints)"),
     llvm::cl::init(comparedConstructs));
+llvm::cl::opt<bool> ubsan(
+    "ubsan",
+    llvm::cl::desc("Build both sides with UndefinedBehaviorSanitizer, which "
+                   "checks that the generator leaves undefined behaviour out"));
 llvm::cl::opt<std::string> compiler("cxx", llvm::cl::desc("C++ compiler"),
                                     llvm::cl::init("g++"));
 
@@ -102,11 +106,11 @@ struct Sources {
   std::string exported, reference, driver, exportedMLIR, referenceMLIR;
 };
 
-/// Builds the programs of `seeds` and prints them; std::nullopt with the
-/// reason in `why` when a module does not verify or does not print.
-std::optional<Sources> printBatch(llvm::ArrayRef<uint64_t> seeds,
-                                  const ConstructSet &constructs,
-                                  std::string &why) {
+/// Builds the programs of `seeds` and prints them into `sources`; false
+/// with the reason in `why` when a module does not verify or does not print.
+/// The IR is in `sources` either way.
+bool printBatch(llvm::ArrayRef<uint64_t> seeds, const ConstructSet &constructs,
+                Sources &sources, std::string &why) {
   DialectRegistry registry;
   korvo::registerKorvoDialects(registry);
   MLIRContext context(registry, MLIRContext::Threading::DISABLED);
@@ -126,7 +130,6 @@ std::optional<Sources> printBatch(llvm::ArrayRef<uint64_t> seeds,
                              /*is_standard_include=*/false);
   }
 
-  Sources sources;
   llvm::raw_string_ostream driver(sources.driver);
   std::string calls;
   llvm::raw_string_ostream callStream(calls);
@@ -170,19 +173,19 @@ int main() {
   llvm::raw_string_ostream(sources.exportedMLIR) << *exported;
   if (failed(verify(*reference)) || failed(verify(*exported))) {
     diagnostics << "the generated IR does not verify\n";
-    return std::nullopt;
-  }
-  llvm::raw_string_ostream exportedStream(sources.exported);
-  if (failed(korvo::ExportSystemC::exportSystemC(*exported, exportedStream))) {
-    diagnostics << "the exporter failed\n";
-    return std::nullopt;
+    return false;
   }
   llvm::raw_string_ostream referenceStream(sources.reference);
   if (failed(emitc::translateToCpp(*reference, referenceStream))) {
     diagnostics << "translateToCpp failed\n";
-    return std::nullopt;
+    return false;
   }
-  return sources;
+  llvm::raw_string_ostream exportedStream(sources.exported);
+  if (failed(korvo::ExportSystemC::exportSystemC(*exported, exportedStream))) {
+    diagnostics << "the exporter failed\n";
+    return false;
+  }
+  return true;
 }
 
 /// Starts `program` with `args`, its output going to `log`.
@@ -212,35 +215,42 @@ std::string join(llvm::StringRef dir, llvm::StringRef name) {
 /// every result agrees. The reason of a failure lands in `why`.
 bool runBatch(llvm::ArrayRef<uint64_t> seeds, const ConstructSet &constructs,
               llvm::StringRef cxx, llvm::StringRef dir, std::string &why) {
-  std::optional<Sources> sources = printBatch(seeds, constructs, why);
-  if (!sources)
-    return false;
+  Sources sources;
+  bool printed = printBatch(seeds, constructs, sources, why);
   std::string exportedHeader = join(dir, "exported.h");
   std::string exportedSource = join(dir, "exported.cpp");
   std::string referenceSource = join(dir, "reference.cpp");
   std::string binary = join(dir, "compare");
   if (!writeFile(join(dir, "diff_prelude.h"), prelude) ||
-      !writeFile(exportedHeader, sources->exported) ||
+      !writeFile(exportedHeader, sources.exported) ||
       !writeFile(exportedSource,
-                 "#include \"exported.h\"\n\n" + sources->driver) ||
-      !writeFile(referenceSource, sources->reference) ||
-      !writeFile(join(dir, "exported.mlir"), sources->exportedMLIR) ||
-      !writeFile(join(dir, "reference.mlir"), sources->referenceMLIR))
+                 "#include \"exported.h\"\n\n" + sources.driver) ||
+      !writeFile(referenceSource, sources.reference) ||
+      !writeFile(join(dir, "exported.mlir"), sources.exportedMLIR) ||
+      !writeFile(join(dir, "reference.mlir"), sources.referenceMLIR) ||
+      !printed)
     return false;
 
   std::string exportedLog = join(dir, "exported.log");
   std::string referenceLog = join(dir, "reference.log");
   // MLIR's C++ leaves unused locals behind: only the exporter's side must
   // compile without warnings.
+  std::vector<std::string> sanitize;
+  if (ubsan)
+    sanitize = {"-fsanitize=undefined", "-fno-sanitize-recover=all"};
+  auto compileArgs = [&](std::vector<std::string> args) {
+    llvm::append_range(args, sanitize);
+    return args;
+  };
   llvm::sys::ProcessInfo exportedCompile =
       start(cxx,
-            {"-std=c++17", "-O0", "-Wall", "-Werror", "-c", exportedSource,
-             "-o", exportedSource + ".o"},
+            compileArgs({"-std=c++17", "-O0", "-Wall", "-Werror", "-c",
+                         exportedSource, "-o", exportedSource + ".o"}),
             exportedLog);
   llvm::sys::ProcessInfo referenceCompile =
       start(cxx,
-            {"-std=c++17", "-O0", "-w", "-c", referenceSource, "-o",
-             referenceSource + ".o"},
+            compileArgs({"-std=c++17", "-O0", "-w", "-c", referenceSource, "-o",
+                         referenceSource + ".o"}),
             referenceLog);
   bool exportedOk = finish(exportedCompile);
   bool referenceOk = finish(referenceCompile);

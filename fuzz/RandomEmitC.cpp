@@ -306,7 +306,9 @@ Val Generator::boolOperand() {
 }
 
 Val Generator::mask(Val v, Int bits) {
-  Val m = constant(v.value.getType(), bits);
+  // A mask must stay positive in its type.
+  Type type = v.value.getType();
+  Val m = constant(type, std::min(bits, ctypeOf(type).max()));
   Value r = createBinary(Binary::And, v.value.getType(), v.value, m.value);
   return {r, *evalBinary(Binary::And, ctypeOf(v.value.getType()).promoted(),
                          v.range, m.range)};
