@@ -9,6 +9,7 @@
 #include "systemc-export/EmitCEmitters.h"
 #include "systemc-export/EmissionPrinter.h"
 
+#include "EmitCSupport.h"
 #include "EmitterSupport.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
@@ -212,6 +213,9 @@ void korvo::ExportSystemC::populateEmitCOpEmitters(
   patterns.add<IncludeEmitter, AddressOfOpEmitter, DereferenceOpEmitter,
                CallOpEmitter, CastOpEmitter, ConstantEmitter, VariableEmitter>(
       context);
+  populateEmitCOperatorEmitters(patterns, context);
+  populateEmitCControlFlowEmitters(patterns, context);
+  populateEmitCFunctionEmitters(patterns, context);
 }
 
 void korvo::ExportSystemC::populateEmitCTypeEmitters(
