@@ -55,14 +55,22 @@ llvm::cl::opt<unsigned> jobs("jobs", llvm::cl::desc("Batches run at once"),
 llvm::cl::opt<std::string>
     keepDir("keep", llvm::cl::desc("Where failing batches are kept"),
             llvm::cl::init("emitc-diff-failures"));
-// What the exporter prints today; "all" adds the rest.
-constexpr const char *comparedConstructs = "";
+// What the exporter prints with the meaning of translateToCpp; "all" adds
+// the rest.
+constexpr const char *comparedConstructs =
+    "add,sub,mul,div,rem,and,or,xor,not,shl,shr,land,lor,lnot,neg,plus,cmp,"
+    "cond,var,if,for,switch,expr";
 
 llvm::cl::opt<std::string> opsList(
     "ops",
     llvm::cl::desc("Constructs to use, comma separated, or 'all' (default: "
                    "those the exporter prints)"),
     llvm::cl::init(comparedConstructs));
+llvm::cl::list<std::string> noError(
+    "no-error",
+    llvm::cl::desc("Warnings of the exporter's C++ that do not fail the "
+                   "compile (g++'s -Wno-error=), comma separated"),
+    llvm::cl::CommaSeparated);
 llvm::cl::opt<bool> ubsan(
     "ubsan",
     llvm::cl::desc("Build both sides with UndefinedBehaviorSanitizer, which "
@@ -242,11 +250,15 @@ bool runBatch(llvm::ArrayRef<uint64_t> seeds, const ConstructSet &constructs,
     llvm::append_range(args, sanitize);
     return args;
   };
+  std::vector<std::string> exportedArgs = {"-std=c++17", "-O0", "-Wall",
+                                           "-Werror"};
+  for (const std::string &warning : noError)
+    exportedArgs.push_back("-Wno-error=" + warning);
+  llvm::append_range(exportedArgs,
+                     std::vector<std::string>{"-c", exportedSource, "-o",
+                                              exportedSource + ".o"});
   llvm::sys::ProcessInfo exportedCompile =
-      start(cxx,
-            compileArgs({"-std=c++17", "-O0", "-Wall", "-Werror", "-c",
-                         exportedSource, "-o", exportedSource + ".o"}),
-            exportedLog);
+      start(cxx, compileArgs(exportedArgs), exportedLog);
   llvm::sys::ProcessInfo referenceCompile =
       start(cxx,
             compileArgs({"-std=c++17", "-O0", "-w", "-c", referenceSource, "-o",
@@ -262,9 +274,10 @@ bool runBatch(llvm::ArrayRef<uint64_t> seeds, const ConstructSet &constructs,
     return false;
 
   std::string linkLog = join(dir, "link.log");
-  if (!finish(start(
-          cxx, {exportedSource + ".o", referenceSource + ".o", "-o", binary},
-          linkLog))) {
+  if (!finish(start(cxx,
+                    compileArgs({exportedSource + ".o", referenceSource + ".o",
+                                 "-o", binary}),
+                    linkLog))) {
     why += "the programs do not link:\n" + readFile(linkLog);
     return false;
   }

@@ -30,10 +30,12 @@ namespace korvo::difftest {
 
 namespace {
 
-const char *const constructNameTable[numConstructs] = {
-    "add", "sub",  "mul", "div",  "rem", "and",    "or",   "xor",
-    "not", "shl",  "shr", "land", "lor", "lnot",   "neg",  "plus",
-    "cmp", "cond", "var", "if",   "for", "switch", "expr", "wide"};
+const char *const constructNameTable[] = {
+    "add", "sub", "mul",  "div",    "rem",  "and",  "or",   "xor", "not",
+    "shl", "shr", "land", "lor",    "lnot", "neg",  "plus", "cmp", "cond",
+    "var", "if",  "for",  "switch", "expr", "wide", "const"};
+static_assert(std::size(constructNameTable) == numConstructs,
+              "every construct has a name");
 
 using Int = __int128;
 
@@ -280,6 +282,8 @@ Attribute Generator::literal(Type type, Int &value) {
 Val Generator::constant(Type type, Int value) {
   Attribute attr = literal(type, value);
   Value v = emitc::ConstantOp::create(builder, loc, type, attr);
+  if (!allows(Construct::BareConstant))
+    v = emitc::CastOp::create(builder, loc, type, v);
   return {v, {value, value}};
 }
 
@@ -431,9 +435,20 @@ emitc::CmpPredicate randomPredicate(Choices &choices) {
   return emitc::CmpPredicate(choices.below(6));
 }
 
+/// `value` without the casts around it.
+Value uncast(Value value) {
+  while (auto cast = value.getDefiningOp<emitc::CastOp>())
+    value = cast.getSource();
+  return value;
+}
+
 Val Generator::compare() {
   Type type = choices.chance(15) ? boolType : anyIntType();
   Val lhs = operand(type), rhs = operand(type);
+  // A comparison of a value with itself is always true or always false, and
+  // g++ says so.
+  if (uncast(lhs.value) == uncast(rhs.value))
+    rhs = constant(type, interesting(ctypeOf(type)));
   Value v = emitc::CmpOp::create(
       builder, loc, boolType, randomPredicate(choices), lhs.value, rhs.value);
   return {v, {0, 1}};
@@ -626,6 +641,7 @@ void Generator::statement(unsigned depth) {
         c == Construct::If || c == Construct::For || c == Construct::Switch;
     // Control flow needs variables to change.
     if (allows(c) && c != Construct::WideConstant &&
+        c != Construct::BareConstant &&
         !(control && (depth >= 2 || variables.empty())))
       kinds.push_back(c);
   }

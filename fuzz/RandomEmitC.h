@@ -52,8 +52,11 @@ enum class Construct : unsigned {
   /// 64-bit constants that no signed 64-bit literal holds: past INT64_MAX,
   /// or INT64_MIN.
   WideConstant,
+  /// Constants as direct operands; without it each is cast to its own type
+  /// first, which fixes the C++ type of its literal.
+  BareConstant,
 };
-constexpr unsigned numConstructs = unsigned(Construct::WideConstant) + 1;
+constexpr unsigned numConstructs = unsigned(Construct::BareConstant) + 1;
 using ConstructSet = std::bitset<numConstructs>;
 
 /// The constructs named in `list`, comma separated ("all" for every one);
