@@ -27,9 +27,19 @@ fail() {
   exit 1
 }
 
+# A design written in dialects that the exporter does not print names, in
+# the file "lowering" beside it, the korvo-opt passes that bring it to emitc.
+design=$example/$name.mlir
+if [ -f "$example/lowering" ]; then
+  read -ra lowering < "$example/lowering"
+  "$(dirname "$translate")/korvo-opt" "${lowering[@]}" "$design" \
+    -o "$work/$name.lowered.mlir" || fail "korvo-opt ${lowering[*]} failed"
+  design=$work/$name.lowered.mlir
+fi
+
 case $mode in
   single)
-    "$translate" --export-systemc "$example/$name.mlir" -o "$name.h" ||
+    "$translate" --export-systemc "$design" -o "$name.h" ||
       fail "korvo-translate --export-systemc failed"
     headers=("$work/$name.h")
     flags=(-I "$work")
@@ -37,7 +47,7 @@ case $mode in
   split)
     # A relative directory keeps the include guards short (SPLIT_TOP_H).
     "$translate" --export-split-systemc --export-dir=split \
-      "$example/$name.mlir" -o /dev/null ||
+      "$design" -o /dev/null ||
       fail "korvo-translate --export-split-systemc failed"
     shopt -s nullglob
     headers=("$work"/split/*.h)
