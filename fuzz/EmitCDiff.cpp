@@ -321,8 +321,11 @@ bool runKept(llvm::ArrayRef<uint64_t> seeds, const ConstructSet &constructs,
   if (seeds.size() > 1)
     for (uint64_t seed : seeds)
       if (!runKept({seed}, constructs, cxx))
-        report("replay: korvo-emitc-diff --seed=" + llvm::Twine(seed) +
-               " --count=1 --ops=" + opsList);
+        report(
+            "replay: korvo-emitc-diff --seed=" + llvm::Twine(seed) +
+            " --count=1 --ops=" + opsList +
+            (noError.empty() ? "" : " --no-error=" + llvm::join(noError, ",")) +
+            (ubsan ? " --ubsan" : ""));
   return false;
 }
 
