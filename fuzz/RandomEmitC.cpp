@@ -150,10 +150,10 @@ std::optional<Range> evalBinary(Binary op, CType c, Range a, Range b) {
     if (op == Binary::Shr)
       return Range{std::min<Int>(a.lo, 0), std::max<Int>(a.hi, 0)};
     // A signed left operand must be non-negative and the result fit the
-    // unsigned type of its width.
+    // unsigned type of its width; an unsigned one wraps.
+    if (a.lo < 0 || bitLength(a.hi) + b.hi > c.width)
+      return c.isSigned ? std::nullopt : std::optional<Range>(Range::all(c));
     Int top = a.hi << b.hi;
-    if (c.isSigned && (a.lo < 0 || top > (Int(1) << c.width) - 1))
-      return std::nullopt;
     return top <= c.max() ? Range{a.lo << b.lo, top} : Range::all(c);
   }
   }
