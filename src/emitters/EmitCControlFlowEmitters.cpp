@@ -32,13 +32,25 @@ static bool hasStatements(Region &region) {
   });
 }
 
+/// Whether `op` has `count` operands; reports it if not. The printer's check
+/// of the definition cannot see fixed counts above one in MLIR's own
+/// dialects.
+static bool checkOperandCount(Operation *op, unsigned count,
+                              EmissionPrinter &printer) {
+  if (op->getNumOperands() == count)
+    return true;
+  reportError(op, "does not have " + Twine(count) + " operands", printer);
+  printer << "\n";
+  return false;
+}
+
 namespace {
 
 struct AssignOpEmitter : OpEmissionPattern<emitc::AssignOp> {
   using OpEmissionPattern::OpEmissionPattern;
 
   void emitStatement(emitc::AssignOp op, EmissionPrinter &printer) override {
-    if (!checkInFunctionBody(op, printer))
+    if (!checkInFunctionBody(op, printer) || !checkOperandCount(op, 2, printer))
       return;
     printer.getInlinable(op.getVar())
         .emitWithParensOnLowerPrecedence(Precedence::Assignment);
@@ -58,24 +70,29 @@ struct VerbatimEmitter : OpEmissionPattern<emitc::VerbatimOp> {
       emitRequired(op, text, "value", printer, "", "\n");
       return;
     }
-    FailureOr<SmallVector<emitc::ReplacementItem>> items =
-        op.parseFormatString();
-    if (failed(items)) {
-      reportError(op, "has an invalid format string", printer);
-      printer << "\n";
-      return;
-    }
+    // MLIR's own parser reports through the op, which a pattern must not:
+    // "{}" stands for the next argument, "{{" for "{".
     OperandRange args = op.getFmtArgs();
     unsigned next = 0;
-    for (emitc::ReplacementItem &item : *items) {
-      if (auto *part = std::get_if<StringRef>(&item)) {
-        printer << *part;
+    StringRef rest = text.getValue();
+    while (!rest.empty()) {
+      size_t brace = rest.find('{');
+      printer << rest.take_front(brace);
+      if (brace == StringRef::npos)
+        break;
+      rest = rest.drop_front(brace);
+      if (rest.starts_with("{{")) {
+        printer << "{";
+      } else if (!rest.starts_with("{}")) {
+        reportError(op, "has an unescaped '{' in its format string", printer);
+        break;
       } else if (next < args.size()) {
         printer.getInlinable(args[next++])
             .emitWithParensOnLowerPrecedence(Precedence::Unary);
       } else {
         reportError(op, "has more placeholders than arguments", printer);
       }
+      rest = rest.drop_front(2);
     }
     printer << "\n";
   }
@@ -125,7 +142,7 @@ struct ForEmitter : OpEmissionPattern<emitc::ForOp> {
   }
 
   void emitStatement(emitc::ForOp op, EmissionPrinter &printer) override {
-    if (!checkInFunctionBody(op, printer))
+    if (!checkInFunctionBody(op, printer) || !checkOperandCount(op, 3, printer))
       return;
     if (op->getNumRegions() != 1 || op.getRegion().empty() ||
         op.getRegion().front().getNumArguments() != 1) {
@@ -161,7 +178,9 @@ struct DoEmitter : OpEmissionPattern<emitc::DoOp> {
     Region *condition =
         op->getNumRegions() == 2 ? &op.getConditionRegion() : nullptr;
     Operation *yield =
-        condition && !condition->empty() ? &condition->front().back() : nullptr;
+        condition && !condition->empty() && !condition->front().empty()
+            ? &condition->front().back()
+            : nullptr;
     if (!isa_and_nonnull<emitc::YieldOp>(yield) ||
         yield->getNumOperands() != 1) {
       reportError(op, "has no condition that yields a value", printer);

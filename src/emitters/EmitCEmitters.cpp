@@ -160,13 +160,16 @@ struct VariableEmitter : OpEmissionPattern<emitc::VariableOp> {
   }
 
   void emitStatement(emitc::VariableOp op, EmissionPrinter &printer) override {
-    printer.emitType(op.getResult().getType());
-    printer << " ";
-    if (StringAttr name = getName(op))
-      printer << name.getValue();
-    else
-      printer.emitError(op.getOperation(),
-                        "needs a string attribute 'name' to be declared");
+    emitDeclarator(
+        op.getResult().getType(),
+        [&] {
+          if (StringAttr name = getName(op))
+            printer << name.getValue();
+          else
+            printer.emitError(op.getOperation(),
+                              "needs a string attribute 'name' to be declared");
+        },
+        printer);
     if (Attribute value = op.getValue()) {
       printer << " = ";
       printer.emitAttr(value);
@@ -226,4 +229,5 @@ void korvo::ExportSystemC::populateEmitCTypeEmitters(
 void korvo::ExportSystemC::populateEmitCAttrEmitters(
     EmissionPatternSet<AttrEmissionPatternBase> &patterns) {
   patterns.add<OpaqueAttrEmitter>();
+  populateEmitCInitializerEmitters(patterns);
 }

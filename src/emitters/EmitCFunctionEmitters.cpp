@@ -1,7 +1,8 @@
 //===- EmitCFunctionEmitters.cpp - emitc functions, calls and globals -----===//
 //
 // Function definitions and declarations, calls, returns and global
-// variables of MLIR's emitc dialect.
+// variables of MLIR's emitc dialect, with the integer arrays that initialise
+// them.
 //
 //===----------------------------------------------------------------------===//
 
@@ -211,17 +212,15 @@ struct GlobalEmitter : OpEmissionPattern<emitc::GlobalOp> {
       printer << "static ";
     if (op.getConstSpecifier())
       printer << "const ";
-    TypeAttr type = op.getTypeAttr();
-    auto array =
-        type ? dyn_cast<emitc::ArrayType>(type.getValue()) : emitc::ArrayType();
-    if (!type)
+    auto emitName = [&] {
+      emitRequired(op, op.getSymNameAttr(), "sym_name", printer);
+    };
+    if (TypeAttr type = op.getTypeAttr()) {
+      emitDeclarator(type.getValue(), emitName, printer);
+    } else {
       reportError(op, "requires attribute 'type'", printer);
-    else
-      printer.emitType(array ? array.getElementType() : type.getValue());
-    emitRequired(op, op.getSymNameAttr(), "sym_name", printer, " ");
-    if (array)
-      for (int64_t size : array.getShape())
-        printer << "[" << size << "]";
+      emitName();
+    }
     if (Attribute value = op.getInitialValueAttr()) {
       printer << " = ";
       printer.emitAttr(value);
@@ -230,7 +229,35 @@ struct GlobalEmitter : OpEmissionPattern<emitc::GlobalOp> {
   }
 };
 
+/// The elements of an integer array in a brace list, in row-major order,
+/// each printed as an integer attribute of the element type.
+struct DenseIntInitializerEmitter
+    : AttrEmissionPattern<DenseIntOrFPElementsAttr> {
+  bool match(Attribute attr) override {
+    return isa<DenseIntElementsAttr>(attr);
+  }
+
+  void emitAttr(DenseIntOrFPElementsAttr dense,
+                EmissionPrinter &printer) override {
+    auto attr = cast<DenseIntElementsAttr>(dense);
+    Type element = attr.getElementType();
+    printer << "{";
+    llvm::interleave(
+        attr.getValues<APInt>(),
+        [&](const APInt &value) {
+          printer.emitAttr(IntegerAttr::get(element, value));
+        },
+        [&] { printer << ", "; });
+    printer << "}";
+  }
+};
+
 } // namespace
+
+void korvo::ExportSystemC::populateEmitCInitializerEmitters(
+    EmissionPatternSet<AttrEmissionPatternBase> &patterns) {
+  patterns.add<DenseIntInitializerEmitter>();
+}
 
 void korvo::ExportSystemC::populateEmitCFunctionEmitters(
     EmissionPatternSet<OpEmissionPatternBase> &patterns, MLIRContext *context) {

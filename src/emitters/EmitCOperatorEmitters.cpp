@@ -198,7 +198,7 @@ template <typename Op> struct OperatorEmitter : OpEmissionPattern<Op> {
 
   InlineMatch matchInlinable(Value value) override {
     auto op = value.getDefiningOp<Op>();
-    if (!op)
+    if (!op || op->getNumOperands() != getOperandCount(op))
       return {};
     if (castsBack(op))
       return Precedence::Unary;
@@ -217,6 +217,14 @@ template <typename Op> struct OperatorEmitter : OpEmissionPattern<Op> {
   }
 
 private:
+  /// The printer's check of the definition's operand count cannot see
+  /// fixed counts above one in MLIR's own dialects, so the pattern checks.
+  static unsigned getOperandCount(Operation *op) {
+    if (getUnaryOperator(op))
+      return 1;
+    return isa<emitc::ConditionalOp>(op) ? 3 : 2;
+  }
+
   static void emitOperator(Operation *op, EmissionPrinter &printer) {
     if (auto binary = getBinaryOperator(op)) {
       emitBinaryOperand(op->getOperand(0), binary->second, false, printer);
@@ -231,9 +239,14 @@ private:
       if (isa<emitc::BitwiseNotOp>(op) &&
           op->getOperand(0).getType().isInteger(1))
         printer << "(int) ";
-      // Parenthesised at the same level too: - -a must not become --a.
-      printer.getInlinable(op->getOperand(0))
-          .emitWithParensOnLowerPrecedence(Precedence::Unary);
+      // Parenthesised at the same level too, and around constants, which may
+      // begin with a sign: - -a must not become --a.
+      Value operand = op->getOperand(0);
+      Operation *def = operand.getDefiningOp();
+      bool mayBeSigned = def && (def->hasTrait<OpTrait::ConstantLike>() ||
+                                 isa<emitc::LiteralOp>(def));
+      printer.getInlinable(operand).emitWithParensOnLowerPrecedence(
+          mayBeSigned ? Precedence::Atom : Precedence::Unary);
       return;
     }
     if (isa<emitc::ConditionalOp>(op)) {
@@ -305,6 +318,13 @@ struct SubscriptEmitter
     : ExpressionEmitter<emitc::SubscriptOp, Precedence::Postfix> {
   using ExpressionEmitter::ExpressionEmitter;
 
+  InlineMatch matchInlinable(Value value) override {
+    auto op = value.getDefiningOp<emitc::SubscriptOp>();
+    if (!op || op->getNumOperands() == 0)
+      return {};
+    return Precedence::Postfix;
+  }
+
   void emitInlined(Value value, EmissionPrinter &printer) override {
     auto op = value.getDefiningOp<emitc::SubscriptOp>();
     printer.getInlinable(op.getValue())
@@ -346,7 +366,8 @@ struct LoadEmitter : LocalValueEmitter<emitc::LoadOp> {
 
 /// The value an expression yields; null in unverified IR that has none.
 static Value getYielded(emitc::ExpressionOp op) {
-  if (op->getNumRegions() != 1 || op.getRegion().empty())
+  if (op->getNumRegions() != 1 || op.getRegion().empty() ||
+      op.getRegion().front().empty())
     return {};
   auto yield = dyn_cast<emitc::YieldOp>(op.getRegion().front().back());
   if (!yield || yield->getNumOperands() != 1)

@@ -31,6 +31,18 @@ bool korvo::ExportSystemC::checkInFunctionBody(Operation *op,
   return false;
 }
 
+void korvo::ExportSystemC::emitDeclarator(Type type,
+                                          llvm::function_ref<void()> emitName,
+                                          EmissionPrinter &printer) {
+  auto array = dyn_cast<emitc::ArrayType>(type);
+  printer.emitType(array ? array.getElementType() : type);
+  printer << " ";
+  emitName();
+  if (array)
+    for (int64_t size : array.getShape())
+      printer << "[" << size << "]";
+}
+
 namespace {
 /// What executing an operation may do to the variables of the program.
 enum class Access { None, Read, Write };
@@ -55,7 +67,7 @@ static bool isPureExpression(Operation *op) {
 }
 
 static Access getAccess(Operation *op) {
-  if (isPureExpression(op) || isa<emitc::VariableOp>(op))
+  if (isPureExpression(op) || isa<emitc::VariableOp, emitc::YieldOp>(op))
     return Access::None;
   if (isa<emitc::LoadOp>(op))
     return Access::Read;
@@ -63,8 +75,7 @@ static Access getAccess(Operation *op) {
     Access access = Access::None;
     if (expression->getNumRegions() == 1 && !expression.getRegion().empty())
       for (Operation &inner : expression.getRegion().front())
-        if (!isa<emitc::YieldOp>(inner))
-          access = std::max(access, getAccess(&inner));
+        access = std::max(access, getAccess(&inner));
     return access;
   }
   // Calls, assignments, control flow and whatever else may change anything.
@@ -97,10 +108,40 @@ static bool isPrintedAtUses(Operation *op) {
          getAccess(op) == Access::None;
 }
 
+/// The variable that `op` loads if nothing but loads and assignments use it:
+/// then nothing but an assignment to it can change it.
+static Value getPrivateVariable(Operation *op) {
+  if (!isa<emitc::LoadOp>(op) || op->getNumOperands() != 1)
+    return {};
+  Value place = op->getOperand(0);
+  if (!place.getDefiningOp<emitc::VariableOp>())
+    return {};
+  unsigned count = 0;
+  for (OpOperand &use : place.getUses()) {
+    if (++count > searchLimit)
+      return {};
+    Operation *user = use.getOwner();
+    if (!isa<emitc::LoadOp>(user) &&
+        !(isa<emitc::AssignOp>(user) && use.getOperandNumber() == 0))
+      return {};
+  }
+  return place;
+}
+
+/// What `other` may do to what a value reads from `variable`, if that is
+/// a private variable.
+static Access getAccessTo(Operation *other, Value variable) {
+  if (variable && isa<emitc::AssignOp>(other) && other->getNumOperands() == 2 &&
+      other->getOperand(0) != variable)
+    return Access::None;
+  return getAccess(other);
+}
+
 /// Whether the text of `op`, a value of the given access, may be printed in
-/// `anchor`, a statement that uses it through `use`.
-static bool canPrintAt(Operation *op, Access access, Operation *anchor,
-                       OpOperand &use) {
+/// `anchor`, a statement that uses it through `use`; `variable` is the
+/// private variable it reads, if any.
+static bool canPrintAt(Operation *op, Access access, Value variable,
+                       Operation *anchor, OpOperand &use) {
   if (anchor->getBlock() != op->getBlock() || !op->isBeforeInBlock(anchor))
     return false;
   // Other operations with results may be printed where those are used.
@@ -120,7 +161,8 @@ static bool canPrintAt(Operation *op, Access access, Operation *anchor,
         return false;
       unsigned count = 0;
       for (Operation &inner : loop.getRegion().front())
-        if (++count > searchLimit || getAccess(&inner) == Access::Write)
+        if (++count > searchLimit ||
+            getAccessTo(&inner, variable) == Access::Write)
           return false;
     }
   }
@@ -129,7 +171,7 @@ static bool canPrintAt(Operation *op, Access access, Operation *anchor,
        between = between->getNextNode()) {
     if (++count > searchLimit)
       return false;
-    Access other = getAccess(between);
+    Access other = getAccessTo(between, variable);
     if (other == Access::Write ||
         (access == Access::Write && other == Access::Read))
       return false;
@@ -154,6 +196,7 @@ bool korvo::ExportSystemC::holdsResultInLocal(Operation *op) {
   if (access == Access::None)
     return false;
 
+  Value variable = getPrivateVariable(op);
   // Follow the uses through the expressions printed where they are used to
   // the statements that print them.
   llvm::SmallVector<Value> worklist = {result};
@@ -176,7 +219,7 @@ bool korvo::ExportSystemC::holdsResultInLocal(Operation *op) {
         worklist.push_back(user->getResult(0));
         continue;
       }
-      if (!canPrintAt(op, access, user, use))
+      if (!canPrintAt(op, access, variable, user, use))
         return true;
     }
   }

@@ -11,6 +11,7 @@
 #include "systemc-export/EmissionPrinter.h"
 
 #include "mlir/IR/Operation.h"
+#include "llvm/ADT/STLFunctionalExtras.h"
 
 namespace korvo {
 namespace ExportSystemC {
@@ -24,6 +25,8 @@ void populateEmitCControlFlowEmitters(
 void populateEmitCFunctionEmitters(
     EmissionPatternSet<OpEmissionPatternBase> &patterns,
     mlir::MLIRContext *context);
+void populateEmitCInitializerEmitters(
+    EmissionPatternSet<AttrEmissionPatternBase> &patterns);
 
 /// Whether `op` is part of an `emitc.expression`, which is printed as the one
 /// C++ expression the user wrote.
@@ -33,6 +36,11 @@ bool isInExpression(mlir::Operation *op);
 /// of a function, constructor, destructor or process. If not, reports it and
 /// leaves a placeholder.
 bool checkInFunctionBody(mlir::Operation *op, EmissionPrinter &printer);
+
+/// Writes the declaration of `name` of `type`: for an array, the element
+/// type before the name and the sizes after it.
+void emitDeclarator(mlir::Type type, llvm::function_ref<void()> emitName,
+                    EmissionPrinter &printer);
 
 /// Whether the result of `op` (a load, call or expression) must be computed
 /// where `op` stands and held in a local: printed at its uses, it would read

@@ -2,7 +2,7 @@
 // or two results, variables without a string name, and attributes no pattern
 // knows. Each leaves its placeholder and a diagnostic, and the export fails.
 // RUN: korvo-translate --export-systemc --split-input-file --verify-diagnostics %s | FileCheck %s --strict-whitespace --match-full-lines
-// RUN: not korvo-translate --export-systemc --split-input-file %s -o /dev/null 2>/dev/null
+// RUN: not korvo-translate --export-systemc --split-input-file %s -o %t 2>%t.err
 
 // A template-argument list, even an empty one, or a second result: no pattern
 // for the statement, none for the value.

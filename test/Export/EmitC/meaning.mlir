@@ -104,3 +104,27 @@ emitc.func @loops(%n: si32, %k: ui16) -> si32 {
   %final = emitc.load %acc : !emitc.lvalue<si32>
   emitc.return %final : si32
 }
+
+emitc.func @private_(%a: si32, %p: !emitc.ptr<si32>) -> si32 {
+  %x = "emitc.variable"() <{value = 1 : si32}> {name = "x"} : () -> !emitc.lvalue<si32>
+  %y = "emitc.variable"() <{value = 2 : si32}> {name = "y"} : () -> !emitc.lvalue<si32>
+  %lx = emitc.load %x : !emitc.lvalue<si32>
+  emitc.assign %a : si32 to %y : !emitc.lvalue<si32>
+  emitc.assign %lx : si32 to %x : !emitc.lvalue<si32>
+  %ly = emitc.load %y : !emitc.lvalue<si32>
+  %c0 = "emitc.constant"() <{value = 0 : si32}> : () -> si32
+  %c1 = "emitc.constant"() <{value = 1 : si32}> : () -> si32
+  %n = emitc.load %x : !emitc.lvalue<si32>
+  %bound = emitc.add %n, %a : (si32, si32) -> si32
+  emitc.for %i = %c0 to %bound step %c1 : si32 {
+    %old = emitc.load %y : !emitc.lvalue<si32>
+    %new = emitc.add %old, %i : (si32, si32) -> si32
+    emitc.assign %new : si32 to %y : !emitc.lvalue<si32>
+  }
+  %dp = emitc.dereference %p : !emitc.ptr<si32>
+  %lp = emitc.load %dp : !emitc.lvalue<si32>
+  emitc.assign %ly : si32 to %dp : !emitc.lvalue<si32>
+  %last = emitc.load %y : !emitc.lvalue<si32>
+  %s = emitc.add %last, %lp : (si32, si32) -> si32
+  emitc.return %s : si32
+}

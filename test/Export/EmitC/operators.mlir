@@ -1,5 +1,5 @@
 // The emitc operators, each at its C++ precedence level, with parentheses
-// where C++ needs them or GCC asks for them; literals, places and
+// where C++ needs them or GCC asks for them; literals, places, arrays and
 // expressions.
 // RUN: korvo-translate --export-systemc --split-input-file %s | FileCheck %s --strict-whitespace --match-full-lines
 
@@ -178,4 +178,57 @@ emitc.func @expressions(%a: ui8, %b: ui8, %c: i32, %d: i32) -> i32 {
   %sel = emitc.conditional %g, %f, %h : i32
   emitc.call_opaque "use"(%e, %sel) : (ui8, i32) -> ()
   emitc.return %f : i32
+}
+
+// -----
+
+// A constant may begin with a sign, so a prefix operator parenthesises it.
+// CHECK:#define STDOUT_H
+// CHECK-EMPTY:
+// CHECK-EMPTY:
+// CHECK-NEXT:int32_t signs(int32_t v1) {
+// CHECK-NEXT:  use(-(-1), +(-1), v1 - -1);
+// CHECK-NEXT:  return -(-1);
+// CHECK-NEXT:}
+// CHECK-EMPTY:
+// CHECK-NEXT:#endif // STDOUT_H
+emitc.func @signs(%a: si32) -> si32 {
+  %m = "emitc.constant"() <{value = -1 : si32}> : () -> si32
+  %neg = emitc.unary_minus %m : (si32) -> si32
+  %pos = emitc.unary_plus %m : (si32) -> si32
+  %sub = emitc.sub %a, %m : (si32, si32) -> si32
+  emitc.call_opaque "use"(%neg, %pos, %sub) : (si32, si32, si32) -> ()
+  emitc.return %neg : si32
+}
+
+// -----
+
+// Arrays declare their sizes after the name, locals and globals alike.
+// CHECK:#define STDOUT_H
+// CHECK-EMPTY:
+// CHECK-NEXT:static const uint16_t coeffs[2][3] = {0, 0, 0, 0, 0, 0};
+// CHECK-NEXT:extern uint32_t shared;
+// CHECK-EMPTY:
+// CHECK-NEXT:uint32_t arrays(size_t v1) {
+// CHECK-NEXT:  uint32_t taps[4] = {};
+// CHECK-NEXT:  taps[v1] = shared;
+// CHECK-NEXT:  return (uint32_t) coeffs[v1][v1] + taps[v1];
+// CHECK-NEXT:}
+// CHECK-EMPTY:
+// CHECK-NEXT:#endif // STDOUT_H
+emitc.global static const @coeffs : !emitc.array<2x3xi16> = dense<0>
+emitc.global extern @shared : i32
+emitc.func @arrays(%i: index) -> i32 {
+  %taps = "emitc.variable"() <{value = #emitc.opaque<"{}">}> {name = "taps"} : () -> !emitc.array<4xi32>
+  %e = emitc.subscript %taps[%i] : (!emitc.array<4xi32>, index) -> !emitc.lvalue<i32>
+  %g = emitc.get_global @shared : !emitc.lvalue<i32>
+  %v = emitc.load %g : !emitc.lvalue<i32>
+  emitc.assign %v : i32 to %e : !emitc.lvalue<i32>
+  %c = emitc.get_global @coeffs : !emitc.array<2x3xi16>
+  %ce = emitc.subscript %c[%i, %i] : (!emitc.array<2x3xi16>, index, index) -> !emitc.lvalue<i16>
+  %cv = emitc.load %ce : !emitc.lvalue<i16>
+  %cw = emitc.cast %cv : i16 to i32
+  %back = emitc.load %e : !emitc.lvalue<i32>
+  %sum = emitc.add %cw, %back : (i32, i32) -> i32
+  emitc.return %sum : i32
 }

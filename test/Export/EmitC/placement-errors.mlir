@@ -2,7 +2,7 @@
 // express: each leaves its placeholder and a diagnostic at the operation,
 // the rest of the file is written, and the export fails.
 // RUN: korvo-translate --export-systemc --split-input-file --verify-diagnostics %s | FileCheck %s --strict-whitespace --match-full-lines
-// RUN: not korvo-translate --export-systemc --split-input-file %s -o /dev/null 2>/dev/null
+// RUN: not korvo-translate --export-systemc --split-input-file %s -o %t 2>%t.err
 
 // A three-way comparison needs C++20.
 // CHECK:#define STDOUT_H

@@ -1,8 +1,8 @@
 //===- InfixExport.cpp - SystemC export with infix emitc arithmetic -------===//
 //
-// Prints a design through the library's printer and patterns plus a pattern
-// of its own for emitc.add, emitc.sub and emitc.mul, which the library does
-// not print.
+// Prints a design through the library's printer and patterns, with a pattern
+// of its own for emitc.add, emitc.sub and emitc.mul in place of the
+// library's.
 //
 //===----------------------------------------------------------------------===//
 
@@ -80,15 +80,16 @@ int main(int argc, char **argv) {
   if (!module)
     return 1;
 
-  // The library's own order, with this tool's pattern after it.
+  // The library's own order, with this tool's pattern before the library's
+  // emitc patterns, which it replaces.
   EmissionPatternSet<OpEmissionPatternBase> opPatterns;
   populateBuiltinOpEmitters(opPatterns, &context);
   populateHWEmitters(opPatterns, &context);
   populateSystemCOpEmitters(opPatterns, &context);
-  populateEmitCOpEmitters(opPatterns, &context);
   opPatterns
       .add<InfixEmitter<mlir::emitc::AddOp>, InfixEmitter<mlir::emitc::SubOp>,
            InfixEmitter<mlir::emitc::MulOp>>(&context);
+  populateEmitCOpEmitters(opPatterns, &context);
 
   EmissionPatternSet<TypeEmissionPatternBase> typePatterns;
   populateBuiltinTypeEmitters(typePatterns);

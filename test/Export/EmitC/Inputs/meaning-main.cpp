@@ -42,6 +42,12 @@ int main() {
   for (int n = -3; n < 12; ++n)
     for (int k = 0; k < 4; ++k)
       check("loops", ref::loops(n, k), ours::loops(n, k));
+  for (int a = -5; a < 20; ++a) {
+    int32_t refCell = a * 3, oursCell = a * 3;
+    check("private", ref::private_(a, &refCell),
+          ours::private_(a, &oursCell));
+    check("private cell", refCell, oursCell);
+  }
   std::printf("%u mismatches\n", mismatches);
   return mismatches != 0;
 }
