@@ -6,6 +6,10 @@
   gen_design.py emitc --size S [--seed N] -o FILE
       emitc.func bodies with about as many operations as `systemc` at the
       same size and seed
+  gen_design.py operators --size S [--seed N] [--twin] -o FILE
+      systemc.cpp.func bodies of emitc operators, comparisons and
+      conditionals with about as many operations as `systemc` at the same
+      size and seed; with --twin the same bodies as emitc.func
   gen_design.py wide --ports N -o FILE
       one module with N ports, each used once
   gen_design.py constant --bits B -o FILE
@@ -370,6 +374,66 @@ def write_emitc_func(w, rng, f, budget):
     w.line("}) : () -> ()")
 
 
+def write_operators(out, size, seed, twin):
+    """As many operations as `systemc` at the same size and seed, in functions
+    whose bodies are chains of operators; `twin` writes each as an emitc.func
+    for translateToCpp instead of a systemc.cpp.func."""
+
+    class Null:
+        def write(self, _):
+            pass
+
+    target = write_systemc(Null(), size, seed)
+    rng = Rng(seed)
+    w = Writer(out)
+    w.line('"builtin.module"() ({')
+    w.indent += 1
+    f = 0
+    while w.ops + 1 < target:
+        write_operator_func(w, rng, f, target - w.ops - 1, twin)
+        f += 1
+    w.indent -= 1
+    w.line("}) : () -> ()")
+    w.flush()
+    return w.ops + 1
+
+
+def write_operator_func(w, rng, f, budget, twin):
+    t = "si32"
+    signature = f"function_type = ({t}, {t}) -> {t}, sym_name = \"g_{f}\""
+    if twin:
+        w.op(f'"emitc.func"() <{{{signature}}}> ({{')
+    else:
+        w.op(f'"systemc.cpp.func"() <{{argNames = ["a", "b"], {signature}}}> ({{')
+    a, b = f"%a_{f}", f"%b_{f}"
+    w.line(f"^bb0({a}: {t}, {b}: {t}):")
+    w.indent += 1
+    last = a
+    binary = f"({t}, {t}) -> {t}"
+    # One group is 10 operations; the return and the func are 2 more.
+    groups = max(1, min(rng.between(20, 60), (budget - 2) // 10))
+    # Each result is used once, as values printed where they are used would
+    # otherwise repeat their operands' text.
+    for g in range(groups):
+        x = f"%y{f}_{g}"
+        w.op(f'{x}k = "emitc.constant"() <{{value = {rng.between(1, 30)} : {t}}}> : () -> {t}')
+        w.op(f'{x}s = "emitc.bitwise_and"({last}, {x}k) : {binary}')
+        w.op(f'{x}m = "emitc.mul"({x}s, {x}k) : {binary}')
+        w.op(f'{x}p = "emitc.add"({x}m, {b}) : {binary}')
+        w.op(f'{x}x = "emitc.bitwise_xor"({x}p, {a}) : {binary}')
+        w.op(f'{x}r = "emitc.bitwise_right_shift"({x}x, {x}k) : {binary}')
+        w.op(f'{x}c = "emitc.cmp"({a}, {b}) <{{predicate = {rng.between(0, 5)} : i64}}> '
+             f": ({t}, {t}) -> i1")
+        w.op(f'{x}n = "emitc.logical_not"({x}c) : (i1) -> i1')
+        w.op(f'{x}q = "emitc.conditional"({x}n, {x}r, {x}k) : (i1, {t}, {t}) -> {t}')
+        w.op(f'{x}z = "emitc.sub"({x}q, {b}) : {binary}')
+        last = f"{x}z"
+    ret = "emitc.return" if twin else "systemc.cpp.return"
+    w.op(f'"{ret}"({last}) : ({t}) -> ()')
+    w.indent -= 1
+    w.line("}) : () -> ()")
+
+
 def write_wide(out, ports):
     """One module with `ports` ports and one use of each: half are inputs read
     by one method, the other half outputs it writes."""
@@ -423,7 +487,10 @@ def write_constant(out, bits):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("kind", choices=["systemc", "emitc", "wide", "constant"])
+    parser.add_argument("kind",
+                        choices=["systemc", "emitc", "operators", "wide",
+                                 "constant"])
+    parser.add_argument("--twin", action="store_true")
     parser.add_argument("--size", type=float, default=1.0)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--ports", type=int, default=10000)
@@ -437,6 +504,8 @@ def main():
             ops = write_systemc(out, args.size, args.seed)
         elif args.kind == "emitc":
             ops = write_emitc(out, args.size, args.seed)
+        elif args.kind == "operators":
+            ops = write_operators(out, args.size, args.seed, args.twin)
         elif args.kind == "wide":
             ops = write_wide(out, args.ports)
         else:

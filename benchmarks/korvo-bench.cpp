@@ -4,6 +4,8 @@
 //   parse/S      parse and verify of systemc-sS.mlir
 //   export/S     exportSystemC of it into a discarding stream
 //   emitc/S      mlir::emitc::translateToCpp of emitc-sS.mlir
+//   operators/S  exportSystemC of operators-sS.mlir (operator chains)
+//   operators-emitc/S  translateToCpp of operators-emitc-sS.mlir, its twin
 //   split/S      exportSplitSystemC of systemc-sS.mlir into a fresh directory
 //   wide/N       exportSystemC of wide-N.mlir (one module with N ports)
 //   constant/B   exportSystemC of constant-B.mlir (one 2^B-bit constant)
@@ -234,6 +236,9 @@ int main(int argc, char **argv) {
     add("parse/" + s, benchParse, file("systemc-s" + s + ".mlir"));
     add("export/" + s, benchExport, file("systemc-s" + s + ".mlir"));
     add("emitc/" + s, benchTranslateToCpp, file("emitc-s" + s + ".mlir"));
+    add("operators/" + s, benchExport, file("operators-s" + s + ".mlir"));
+    add("operators-emitc/" + s, benchTranslateToCpp,
+        file("operators-emitc-s" + s + ".mlir"));
   }
   // Split export last: every file it writes leaves an entry in LLVM's
   // process-wide list of files to remove on a signal.

@@ -30,7 +30,16 @@ fail() {
   exit 1
 }
 
+# A design written in dialects that the exporter does not print names, in
+# the file "lowering" beside it, the korvo-opt passes that bring it to emitc.
 design=$example/$name.mlir
+if [ -f "$example/lowering" ]; then
+  read -ra lowering < "$example/lowering"
+  "$(dirname "$translate")/korvo-opt" "${lowering[@]}" "$design" \
+    -o "$work/$name.lowered.mlir" || fail "korvo-opt ${lowering[*]} failed"
+  design=$work/$name.lowered.mlir
+fi
+# Further korvo-opt passes, given after the work directory, run next.
 if [ $# -gt 0 ]; then
   opt=$1
   shift
