@@ -308,15 +308,21 @@ def write_systemc(out, size, seed):
     return w.ops + 1
 
 
-def write_emitc(out, size, seed):
-    """As many operations as `systemc` at the same size and seed: a dry run
-    counts them, then emitc.func bodies are written until the count is met."""
+def count_systemc_ops(size, seed):
+    """The number of operations of the `systemc` design, from a dry run."""
 
     class Null:
         def write(self, _):
             pass
 
-    target = write_systemc(Null(), size, seed)
+    return write_systemc(Null(), size, seed)
+
+
+def write_emitc(out, size, seed):
+    """As many operations as `systemc` at the same size and seed: a dry run
+    counts them, then emitc.func bodies are written until the count is met."""
+
+    target = count_systemc_ops(size, seed)
     rng = Rng(seed)
     w = Writer(out)
     w.line('"builtin.module"() ({')
@@ -379,11 +385,7 @@ def write_operators(out, size, seed, twin):
     whose bodies are chains of operators; `twin` writes each as an emitc.func
     for translateToCpp instead of a systemc.cpp.func."""
 
-    class Null:
-        def write(self, _):
-            pass
-
-    target = write_systemc(Null(), size, seed)
+    target = count_systemc_ops(size, seed)
     rng = Rng(seed)
     w = Writer(out)
     w.line('"builtin.module"() ({')
