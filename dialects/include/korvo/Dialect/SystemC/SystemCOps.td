@@ -94,11 +94,43 @@ class SystemC_MemberBodyOp<string mnemonic, list<Trait> traits = []>
 
 def SystemC_CtorOp : SystemC_MemberBodyOp<"ctor"> {
   let summary = "The module constructor";
+  let description = [{
+    The module's constructor, `SC_CTOR(M) { ... }`: it registers member
+    functions as processes, with their sensitivity, and binds the ports of
+    instances. A module has at most one.
+
+    ```mlir
+    systemc.module @Blink(%clk: !systemc.in<i1>) {
+      systemc.ctor {
+        systemc.method %toggle
+        systemc.sensitive %clk : !systemc.in<i1>
+      }
+      %toggle = systemc.func "toggle" {
+      }
+    }
+    ```
+
+    The constructor becomes
+    `SC_CTOR(Blink) { SC_METHOD(toggle); sensitive << clk; }`.
+  }];
   let assemblyFormat = "attr-dict-with-keyword $body";
 }
 
 def SystemC_DestructorOp : SystemC_MemberBodyOp<"cpp.destructor"> {
   let summary = "The module destructor";
+  let description = [{
+    The module's destructor, `~M() override { ... }`, for example to free what
+    the module created with `systemc.cpp.new`.
+
+    ```mlir
+    systemc.module @Owner() {
+      %buffer = systemc.cpp.variable "buffer" : !emitc.ptr<i32>
+      systemc.cpp.destructor {
+        systemc.cpp.delete %buffer : !emitc.ptr<i32>
+      }
+    }
+    ```
+  }];
   let assemblyFormat = "attr-dict-with-keyword $body";
 }
 
@@ -107,10 +139,24 @@ def SystemC_SCFuncOp : SystemC_MemberBodyOp<"func", [
   ]> {
   let summary = "A member function, registered as a method or thread";
   let description = [{
+    A member function `void name()` of the enclosing module. Its result is a
+    handle (`() -> ()`) that `systemc.method` and `systemc.thread` register
+    and `systemc.cpp.call_indirect` calls.
+
     ```mlir
-    %compute = systemc.func "compute" {
+    systemc.module @Pass(%in: !systemc.in<i8>, %out: !systemc.out<i8>) {
+      systemc.ctor {
+        systemc.method %copy
+        systemc.sensitive %in : !systemc.in<i8>
+      }
+      %copy = systemc.func "copy" {
+        %v = systemc.signal.read %in : !systemc.in<i8>
+        systemc.signal.write %out, %v : !systemc.out<i8>
+      }
     }
     ```
+
+    `copy` becomes `void copy() { out.write(in.read()); }`.
   }];
   let arguments = (ins StrAttr:$name);
   let results = (outs SystemC_FuncHandleType:$handle);
@@ -126,18 +172,47 @@ def SystemC_SCFuncOp : SystemC_MemberBodyOp<"func", [
 
 def SystemC_MethodOp : SystemC_Op<"method"> {
   let summary = "Registers a member function as an SC_METHOD";
+  let description = [{
+    `SC_METHOD(f);` in the constructor: the kernel runs `f` to completion
+    whenever a signal of its sensitivity list changes. See `systemc.ctor` for
+    an example.
+  }];
   let arguments = (ins SystemC_FuncHandleType:$funcHandle);
   let assemblyFormat = "$funcHandle attr-dict";
 }
 
 def SystemC_ThreadOp : SystemC_Op<"thread"> {
   let summary = "Registers a member function as an SC_THREAD";
+  let description = [{
+    `SC_THREAD(f);` in the constructor: the kernel starts `f` once, as a
+    thread that may wait.
+
+    ```mlir
+    emitc.include <"systemc.h">
+    systemc.module @Stimulus(%out: !systemc.out<i1>) {
+      systemc.ctor {
+        systemc.thread %run
+      }
+      %run = systemc.func "run" {
+        %one = hw.constant 1 : i1
+        systemc.signal.write %out, %one : !systemc.out<i1>
+        emitc.call_opaque "wait"() {args = [10 : i32, #emitc.opaque<"SC_NS">]} : () -> ()
+      }
+    }
+    ```
+  }];
   let arguments = (ins SystemC_FuncHandleType:$funcHandle);
   let assemblyFormat = "$funcHandle attr-dict";
 }
 
 def SystemC_SensitiveOp : SystemC_Op<"sensitive"> {
   let summary = "Adds to the sensitivity list of the last registration";
+  let description = [{
+    `sensitive << a << b;`: adds ports, signals or event finders (such as
+    `clk.pos()`, reached with `systemc.cpp.member_access` and
+    `systemc.cpp.call_indirect`) to the sensitivity of the process registered
+    last. See `systemc.ctor` for an example.
+  }];
   let arguments = (ins Variadic<AnyType>:$sensitivities);
   let assemblyFormat = [{
     ($sensitivities^ `:` type($sensitivities))? attr-dict
@@ -153,10 +228,15 @@ def SystemC_SignalOp : SystemC_Op<"signal", [
   ]> {
   let summary = "Declares an sc_signal member";
   let description = [{
-    `named` passes the name to the signal's constructor.
+    A member `sc_signal<T> name;` of the module. With `named`, the name is
+    passed to the signal's constructor (`sc_signal<T> SC_NAMED(name);`), so
+    that SystemC reports and traces it under that name.
 
     ```mlir
-    %sig = systemc.signal "sig" named : !systemc.signal<i32>
+    systemc.module @Reg(%d: !systemc.in<i32>) {
+      %state = systemc.signal "state" named : !systemc.signal<i32>
+      %shadow = systemc.signal "shadow" : !systemc.signal<i32>
+    }
     ```
   }];
   let arguments = (ins StrAttr:$name, UnitAttr:$named);
@@ -170,6 +250,20 @@ def SystemC_SignalWriteOp : SystemC_Op<"signal.write", [
     SystemC_MatchesChannelBaseType<"dest", "value">
   ]> {
   let summary = "Writes a value to a port or signal";
+  let description = [{
+    `dest.write(value);` for an output or inout port or a signal; the value
+    has the channel's base type. A signal's new value is seen after the
+    current delta cycle, as in SystemC.
+
+    ```mlir
+    systemc.module @Drive(%out: !systemc.out<i8>) {
+      %write = systemc.func "write" {
+        %v = hw.constant 42 : i8
+        systemc.signal.write %out, %v : !systemc.out<i8>
+      }
+    }
+    ```
+  }];
   let arguments = (ins SystemC_WritableChannelType:$dest, AnyType:$value);
   let assemblyFormat = [{
     $dest `,` $value attr-dict `:` qualified(type($dest))
@@ -180,6 +274,11 @@ def SystemC_SignalReadOp : SystemC_Op<"signal.read", [
     SystemC_MatchesChannelBaseType<"input", "value">
   ]> {
   let summary = "Reads the current value of a port or signal";
+  let description = [{
+    `input.read()`, an expression of the channel's base type, for an input or
+    inout port or a signal. It is written where its result is used. See
+    `systemc.func` for an example.
+  }];
   let arguments = (ins SystemC_ReadableChannelType:$input);
   let results = (outs AnyType:$value);
   let builders = [
@@ -195,6 +294,25 @@ def SystemC_InstanceDeclOp : SystemC_Op<"instance.decl", [
     DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>
   ]> {
   let summary = "Declares a member instance of another module";
+  let description = [{
+    A member `Sub name;`, an instance of the module `Sub`, whose ports the
+    constructor binds with `systemc.instance.bind_port`.
+
+    ```mlir
+    systemc.module @Sub(%in: !systemc.in<i32>) {
+    }
+    systemc.module @Top() {
+      %wire = systemc.signal "wire" : !systemc.signal<i32>
+      %sub = systemc.instance.decl "sub" : !systemc.module<"Sub">
+      systemc.ctor {
+        systemc.instance.bind_port %sub["in"] to %wire
+            : !systemc.module<"Sub">, !systemc.signal<i32>
+      }
+    }
+    ```
+
+    The constructor binds with `sub.in(wire);`.
+  }];
   let arguments = (ins StrAttr:$name);
   let results = (outs SystemC_ModuleType:$instanceHandle);
   let assemblyFormat = [{
@@ -205,10 +323,9 @@ def SystemC_InstanceDeclOp : SystemC_Op<"instance.decl", [
 def SystemC_BindPortOp : SystemC_Op<"instance.bind_port"> {
   let summary = "Binds a port of an instance to a channel";
   let description = [{
-    ```mlir
-    systemc.instance.bind_port %sub["in"] to %sig
-        : !systemc.module<"Sub">, !systemc.signal<i32>
-    ```
+    `instance.port(channel);` in the constructor: binds the named port of an
+    instance to a signal or to a port of the enclosing module. See
+    `systemc.instance.decl` for an example.
   }];
   let arguments = (ins SystemC_ModuleType:$instance, AnyType:$channel,
                        StrAttr:$portName);
@@ -227,9 +344,17 @@ def SystemC_VariableOp : SystemC_Op<"cpp.variable", [
   ]> {
   let summary = "Declares a variable, optionally initialized";
   let description = [{
+    A variable `T name;` or `T name = init;`: a local in a function body, or a
+    member at module level. Its result stands for the variable: reading it
+    reads the variable, and `systemc.cpp.assign` writes it.
+
     ```mlir
-    %x = systemc.cpp.variable "x" : i32
-    %y = systemc.cpp.variable "y" = %x : i32
+    systemc.cpp.func @twice(%a: i32) -> i32 {
+      %x = systemc.cpp.variable "x" = %a : i32
+      %y = systemc.cpp.variable "y" : i32
+      systemc.cpp.assign %y = %x : i32
+      systemc.cpp.return %y : i32
+    }
     ```
   }];
   let arguments = (ins StrAttr:$name, Optional<AnyType>:$init);
@@ -241,8 +366,13 @@ def SystemC_VariableOp : SystemC_Op<"cpp.variable", [
 def SystemC_NewOp : SystemC_Op<"cpp.new"> {
   let summary = "Creates an object on the heap";
   let description = [{
+    `new T(args)`, a pointer to a heap object of the pointee type.
+
     ```mlir
-    %p = systemc.cpp.new(%a) : (i32) -> !emitc.ptr<!emitc.opaque<"Foo">>
+    systemc.cpp.func @make(%size: i32) {
+      %p = systemc.cpp.new(%size) : (i32) -> !emitc.ptr<!emitc.opaque<"Buffer">>
+      systemc.cpp.delete %p : !emitc.ptr<!emitc.opaque<"Buffer">>
+    }
     ```
   }];
   let arguments = (ins Variadic<AnyType>:$args);
@@ -254,6 +384,9 @@ def SystemC_NewOp : SystemC_Op<"cpp.new"> {
 
 def SystemC_DeleteOp : SystemC_Op<"cpp.delete"> {
   let summary = "Destroys an object created by systemc.cpp.new";
+  let description = [{
+    `delete pointer;`. See `systemc.cpp.new` for an example.
+  }];
   let arguments = (ins AnyType:$pointer);
   let assemblyFormat = "$pointer attr-dict `:` qualified(type($pointer))";
 }
@@ -262,6 +395,10 @@ def SystemC_AssignOp : SystemC_Op<"cpp.assign", [
     AllTypesMatch<["dest", "source"]>
   ]> {
   let summary = "Assigns a value to a variable";
+  let description = [{
+    `dest = source;`, where `dest` is a variable. See `systemc.cpp.variable`
+    for an example.
+  }];
   let arguments = (ins AnyType:$dest, AnyType:$source);
   let assemblyFormat = [{
     $dest `=` $source attr-dict `:` qualified(type($dest))
@@ -271,9 +408,17 @@ def SystemC_AssignOp : SystemC_Op<"cpp.assign", [
 def SystemC_MemberAccessOp : SystemC_Op<"cpp.member_access"> {
   let summary = "Reads a member through an object (dot) or a pointer (arrow)";
   let description = [{
+    `object.member` (`dot`) or `pointer->member` (`arrow`), written where it
+    is used. A member function is reached as a function-typed member and
+    called with `systemc.cpp.call_indirect`.
+
     ```mlir
-    %f = systemc.cpp.member_access %obj dot "field"
-        : (!emitc.opaque<"S">) -> i32
+    systemc.cpp.func @field(%s: !emitc.opaque<"Pair">, %p: !emitc.ptr<!emitc.opaque<"Pair">>) -> i32 {
+      %a = systemc.cpp.member_access %s dot "first" : (!emitc.opaque<"Pair">) -> i32
+      %b = systemc.cpp.member_access %p arrow "second" : (!emitc.ptr<!emitc.opaque<"Pair">>) -> i32
+      systemc.cpp.assign %a = %b : i32
+      systemc.cpp.return %a : i32
+    }
     ```
   }];
   let arguments = (ins AnyType:$object, StrAttr:$memberName,
@@ -358,6 +503,10 @@ def SystemC_ReturnOp : SystemC_Op<"cpp.return", [
     Pure, ReturnLike, Terminator
   ]> {
   let summary = "Returns from the enclosing systemc.cpp.func";
+  let description = [{
+    `return;` or `return value;`, the last operation of a `systemc.cpp.func`
+    body. See `systemc.cpp.func` for an example.
+  }];
   let arguments = (ins Variadic<AnyType>:$returnValues);
   let assemblyFormat = [{
     ($returnValues^ `:` type($returnValues))? attr-dict
@@ -370,8 +519,16 @@ def SystemC_CallOp : SystemC_Op<"cpp.call", [
   ]> {
   let summary = "Calls a systemc.cpp.func by name";
   let description = [{
+    `callee(args)`, a call of a `systemc.cpp.func` by its symbol. With a
+    result it is an expression written where it is used; without one it is a
+    statement.
+
     ```mlir
-    %r = systemc.cpp.call @scale(%a, %b) : (i32, i32) -> i32
+    systemc.cpp.func @scale(i32, i32) -> i32
+    systemc.cpp.func @use(%a: i32, %b: i32) -> i32 {
+      %r = systemc.cpp.call @scale(%a, %b) : (i32, i32) -> i32
+      systemc.cpp.return %r : i32
+    }
     ```
   }];
   let arguments = (ins FlatSymbolRefAttr:$callee,
@@ -425,9 +582,28 @@ def SystemC_CallIndirectOp : SystemC_Op<"cpp.call_indirect", [
   ]> {
   let summary = "Calls a function-typed value";
   let description = [{
+    `callee(args)` for a function-typed value: a member function's handle, or
+    a member function reached with `systemc.cpp.member_access`.
+
     ```mlir
-    %r = systemc.cpp.call_indirect %fn(%a) : (i32) -> i32
+    systemc.module @Tick(%clk: !systemc.in<i1>) {
+      systemc.ctor {
+        systemc.method %step
+        %pos = systemc.cpp.member_access %clk dot "pos"
+            : (!systemc.in<i1>) -> (() -> !emitc.opaque<"sc_event_finder&">)
+        %rising = systemc.cpp.call_indirect %pos()
+            : () -> !emitc.opaque<"sc_event_finder&">
+        systemc.sensitive %rising : !emitc.opaque<"sc_event_finder&">
+      }
+      %step = systemc.func "step" {
+      }
+      %again = systemc.func "again" {
+        systemc.cpp.call_indirect %step() : () -> ()
+      }
+    }
     ```
+
+    The sensitivity becomes `sensitive << (clk.pos)();`, the call `step();`.
   }];
   let arguments = (ins FunctionType:$callee,
                        Variadic<AnyType>:$callee_operands,
