@@ -4,15 +4,29 @@
 #ifndef SYSTEMC_EXPORT_EXPORTSYSTEMC_H
 #define SYSTEMC_EXPORT_EXPORTSYSTEMC_H
 
+#include "systemc-export/EmissionPattern.h"
+
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/Support/LLVM.h"
 #include "llvm/ADT/StringRef.h"
 #include "llvm/Support/raw_ostream.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace korvo {
 namespace ExportSystemC {
+
+/// Callbacks that add a caller's own patterns to the sets an export prints
+/// with. Any of them may be empty.
+struct PatternPopulation {
+  std::function<void(EmissionPatternSet<OpEmissionPatternBase> &,
+                     mlir::MLIRContext *)>
+      ops;
+  std::function<void(EmissionPatternSet<TypeEmissionPatternBase> &)> types;
+  std::function<void(EmissionPatternSet<AttrEmissionPatternBase> &)> attrs;
+};
 
 /// How an export runs. Default options give what the functions without them
 /// give.
@@ -29,7 +43,45 @@ struct ExportOptions {
   /// errors the export stops with one more saying so, and fails. 0 means no
   /// limit.
   unsigned maxErrors = defaultMaxErrors;
+
+  /// Patterns asked before the library's, which they override (dispatch is
+  /// first match), and patterns asked only where no library pattern matches.
+  PatternPopulation patternsBefore;
+  PatternPopulation patternsAfter;
+
+  /// The single header's file name: its comment line and, through
+  /// getPortableIncludeGuard, its guard. A plain file name, no directory.
+  std::string headerFileName = "stdout.h";
+
+  /// Instances are constructed with their names, and so are ports and the
+  /// signals that the IR leaves unnamed, so that the SystemC hierarchy names
+  /// match the IR's. A module without a constructor gets an empty one, which
+  /// takes the name.
+  bool namedHierarchy = false;
+  /// Split export only: each header includes the headers of the symbols it
+  /// references, so that it compiles alone, and its guard comes from the
+  /// symbol's name after `guardPrefix`, never from the directory.
+  bool standaloneHeaders = false;
+  /// Put before every guard that standaloneHeaders makes; a macro name or
+  /// empty.
+  std::string guardPrefix;
+  /// Functions defined at namespace scope are `inline`, so that two
+  /// translation units may include the same header.
+  bool inlineFunctions = false;
+
+  /// Every switch that makes the output compile as it stands. headerFileName
+  /// and guardPrefix stay as they are.
+  ExportOptions &setCompilable() {
+    namedHierarchy = standaloneHeaders = inlineFunctions = true;
+    return *this;
+  }
 };
+
+/// Checks values that no export can use: a header file name that is empty or
+/// has a directory part, a guard prefix that is not a macro name, or a guard
+/// prefix without standaloneHeaders. Reports each at `loc`.
+llvm::LogicalResult verifyExportOptions(const ExportOptions &options,
+                                        mlir::Location loc);
 
 /// Writes the whole module as one include-guarded header to `os`. Fails when
 /// some construct could not be printed; the file is complete either way.
