@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Exports one example design, compiles the SystemC header(s) with its
-# testbench and runs the simulation; any failing step fails the test.
-#   run-example.sh KORVO_TRANSLATE EXAMPLE_DIR single|split WORK_DIR
+# testbench and runs the simulation; any failing step fails the test. The
+# compilable modes export with --export-compilable, and the testbench sees
+# KORVO_COMPILABLE defined.
+#   run-example.sh KORVO_TRANSLATE EXAMPLE_DIR MODE WORK_DIR
+#   MODE: single, split, compilable-single or compilable-split
 set -euo pipefail
 
 if [ $# -ne 4 ]; then
-  echo "usage: $0 KORVO_TRANSLATE EXAMPLE_DIR single|split WORK_DIR" >&2
+  echo "usage: $0 KORVO_TRANSLATE EXAMPLE_DIR MODE WORK_DIR" >&2
   exit 2
 fi
 translate=$1
@@ -27,26 +30,36 @@ fail() {
   exit 1
 }
 
+options=()
+flags=()
 case $mode in
+  compilable-*)
+    options=(--export-compilable)
+    flags=(-DKORVO_COMPILABLE)
+    ;;
+esac
+
+case ${mode#compilable-} in
   single)
-    "$translate" --export-systemc "$example/$name.mlir" -o "$name.h" ||
+    "$translate" --export-systemc "${options[@]}" "$example/$name.mlir" \
+      -o "$name.h" ||
       fail "korvo-translate --export-systemc failed"
     headers=("$work/$name.h")
-    flags=(-I "$work")
+    flags+=(-I "$work")
     ;;
   split)
     # A relative directory keeps the include guards short (SPLIT_TOP_H).
-    "$translate" --export-split-systemc --export-dir=split \
+    "$translate" --export-split-systemc --export-dir=split "${options[@]}" \
       "$example/$name.mlir" ||
       fail "korvo-translate --export-split-systemc failed"
     shopt -s nullglob
     headers=("$work"/split/*.h)
     shopt -u nullglob
     [ ${#headers[@]} -gt 0 ] || fail "the split export wrote no header"
-    flags=(-I "$work/split" -DSPLIT_EXPORT)
+    flags+=(-I "$work/split" -DSPLIT_EXPORT)
     ;;
   *)
-    echo "unknown mode '$mode' (single or split)" >&2
+    echo "unknown mode '$mode'" >&2
     exit 2
     ;;
 esac
@@ -66,8 +79,8 @@ done
   -lsystemc -o simulation ||
   fail "compiling the exported header(s) with testbench.cpp failed"
 
-# Split headers do not include each other, so the testbench lists them; one it
-# leaves out would never have been compiled.
+# Default split headers do not include each other, so the testbench lists
+# them; one it leaves out would never have been compiled.
 for header in "${headers[@]}"; do
   grep -qF "$header" testbench.d ||
     fail "testbench.cpp does not include $(basename "$header")"

@@ -17,12 +17,4 @@ inline uint64_t hw_mux(bool select, uint64_t ifSet, uint64_t ifClear) {
   return select ? ifSet : ifClear;
 }
 
-// A sub-module instance is exported as a plain member ("Stage stage0;"),
-// which needs a default constructor; SC_CTOR declares only
-// Stage(sc_module_name). Naming the instance type Instance<Stage> in the
-// design supplies one.
-template <class Module> struct Instance : Module {
-  Instance() : Module(sc_core::sc_gen_unique_name("instance")) {}
-};
-
 #endif // HW_SUPPORT_H
