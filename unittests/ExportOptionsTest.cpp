@@ -203,6 +203,7 @@ TEST_F(ExportOptionsTest, SetCompilableTurnsOnEverySwitch) {
   EXPECT_TRUE(options.namedHierarchy);
   EXPECT_TRUE(options.standaloneHeaders);
   EXPECT_TRUE(options.inlineFunctions);
+  EXPECT_TRUE(options.checkDesign);
   EXPECT_EQ(options.headerFileName, "stdout.h");
 }
 

@@ -68,11 +68,15 @@ struct ExportOptions {
   /// Functions defined at namespace scope are `inline`, so that two
   /// translation units may include the same header.
   bool inlineFunctions = false;
+  /// Before writing anything, names that are not C++ identifiers and
+  /// bindings that do not fit their sub-modules are errors
+  /// (korvo::systemc::verifyDesignNamesAndBindings).
+  bool checkDesign = false;
 
   /// Every switch that makes the output compile as it stands. headerFileName
   /// and guardPrefix stay as they are.
   ExportOptions &setCompilable() {
-    namedHierarchy = standaloneHeaders = inlineFunctions = true;
+    namedHierarchy = standaloneHeaders = inlineFunctions = checkDesign = true;
     return *this;
   }
 };

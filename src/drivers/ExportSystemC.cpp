@@ -12,6 +12,8 @@
 #include "systemc-export/IncludeGuard.h"
 #include "systemc-export/SystemCEmitters.h"
 
+#include "korvo/Dialect/SystemC/SystemCChecks.h"
+
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/SymbolTable.h"
 #include "mlir/Support/IndentedOstream.h"
@@ -120,6 +122,9 @@ korvo::ExportSystemC::exportSystemC(mlir::ModuleOp module,
   if (options.standaloneHeaders)
     return mlir::emitError(op->getLoc(),
                            "standalone headers apply only to the split export");
+  if (options.checkDesign &&
+      llvm::failed(korvo::systemc::verifyDesignNamesAndBindings(module)))
+    return llvm::failure();
   ExportLimits limits(op, options);
   FileContents contents;
   contents.operations = op;
@@ -153,6 +158,9 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
   if (options.headerFileName != ExportOptions().headerFileName)
     return module.emitError(
         "a header file name applies only to the single-header export");
+  if (options.checkDesign &&
+      llvm::failed(korvo::systemc::verifyDesignNamesAndBindings(module)))
+    return llvm::failure();
   StandaloneHeaders standalone(module);
   if (options.standaloneHeaders && llvm::failed(standalone.verifyAcyclic()))
     return llvm::failure();

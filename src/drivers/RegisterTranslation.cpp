@@ -33,7 +33,8 @@ void korvo::ExportSystemC::registerExportSystemCTranslation() {
   static llvm::cl::opt<bool> compilable(
       "export-compilable",
       llvm::cl::desc("Headers that compile as they stand: named hierarchy, "
-                     "inline functions, standalone split headers and the "
+                     "inline functions, checked names and bindings, standalone "
+                     "split headers and the "
                      "single header named after -o"));
   static llvm::cl::opt<bool> namedHierarchy(
       "export-named-hierarchy",
@@ -50,6 +51,10 @@ void korvo::ExportSystemC::registerExportSystemCTranslation() {
   static llvm::cl::opt<bool> inlineFunctions(
       "export-inline-functions",
       llvm::cl::desc("Make free function definitions inline"));
+  static llvm::cl::opt<bool> checkDesign(
+      "export-check-design",
+      llvm::cl::desc("Refuse names that are not C++ identifiers and bindings "
+                     "that do not fit their sub-modules"));
   auto options = [](bool split) {
     ExportOptions result;
     result.maxOutputBytes = maxOutputBytes;
@@ -63,6 +68,7 @@ void korvo::ExportSystemC::registerExportSystemCTranslation() {
     result.standaloneHeaders |= standaloneHeaders;
     result.guardPrefix = guardPrefix;
     result.inlineFunctions |= inlineFunctions;
+    result.checkDesign |= checkDesign;
     return result;
   };
 

@@ -1,6 +1,7 @@
 //===- korvo-opt.cpp - Parse, verify, transform and print korvo IR --------===//
 
 #include "korvo/Dialect/RegisterDialects.h"
+#include "korvo/Dialect/SystemC/SystemCChecks.h"
 
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char **argv) {
   mlir::registerTransformsPasses();
+  korvo::systemc::registerSystemCCheckPass();
   mlir::DialectRegistry registry;
   korvo::registerKorvoDialects(registry);
   return mlir::asMainReturnCode(
