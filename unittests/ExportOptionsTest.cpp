@@ -204,6 +204,7 @@ TEST_F(ExportOptionsTest, SetCompilableTurnsOnEverySwitch) {
   EXPECT_TRUE(options.standaloneHeaders);
   EXPECT_TRUE(options.inlineFunctions);
   EXPECT_TRUE(options.checkDesign);
+  EXPECT_TRUE(options.evaluateOnce);
   EXPECT_EQ(options.headerFileName, "stdout.h");
 }
 

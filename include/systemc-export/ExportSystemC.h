@@ -72,11 +72,17 @@ struct ExportOptions {
   /// bindings that do not fit their sub-modules are errors
   /// (korvo::systemc::verifyDesignNamesAndBindings).
   bool checkDesign = false;
+  /// Every call and `new` whose result is used zero times or more than once
+  /// is made once, where it stands: its result goes into a local, or is cast
+  /// to void (korvo::systemc::evaluateSideEffectsOnce, on a copy of the
+  /// design).
+  bool evaluateOnce = false;
 
   /// Every switch that makes the output compile as it stands. headerFileName
   /// and guardPrefix stay as they are.
   ExportOptions &setCompilable() {
-    namedHierarchy = standaloneHeaders = inlineFunctions = checkDesign = true;
+    namedHierarchy = standaloneHeaders = inlineFunctions = checkDesign =
+        evaluateOnce = true;
     return *this;
   }
 };

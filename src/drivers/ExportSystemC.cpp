@@ -13,6 +13,7 @@
 #include "systemc-export/SystemCEmitters.h"
 
 #include "korvo/Dialect/SystemC/SystemCChecks.h"
+#include "korvo/Dialect/SystemC/SystemCEvaluateOnce.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/SymbolTable.h"
@@ -107,6 +108,23 @@ static llvm::LogicalResult emitFile(const FileContents &contents,
   return llvm::failure(failed || limits.reached());
 }
 
+/// The checks and rewrites that the options ask for. A rewrite works on a
+/// copy, which `module` then names, so that the caller's design stays as it
+/// was.
+static llvm::LogicalResult
+prepareDesign(mlir::ModuleOp &module, mlir::OwningOpRef<mlir::ModuleOp> &copy,
+              const ExportOptions &options) {
+  if (options.checkDesign &&
+      llvm::failed(korvo::systemc::verifyDesignNamesAndBindings(module)))
+    return llvm::failure();
+  if (options.evaluateOnce) {
+    copy = module.clone();
+    korvo::systemc::evaluateSideEffectsOnce(*copy);
+    module = *copy;
+  }
+  return llvm::success();
+}
+
 llvm::LogicalResult korvo::ExportSystemC::exportSystemC(mlir::ModuleOp module,
                                                         llvm::raw_ostream &os) {
   return exportSystemC(module, os, ExportOptions());
@@ -122,9 +140,10 @@ korvo::ExportSystemC::exportSystemC(mlir::ModuleOp module,
   if (options.standaloneHeaders)
     return mlir::emitError(op->getLoc(),
                            "standalone headers apply only to the split export");
-  if (options.checkDesign &&
-      llvm::failed(korvo::systemc::verifyDesignNamesAndBindings(module)))
+  mlir::OwningOpRef<mlir::ModuleOp> copy;
+  if (llvm::failed(prepareDesign(module, copy, options)))
     return llvm::failure();
+  op = module.getOperation();
   ExportLimits limits(op, options);
   FileContents contents;
   contents.operations = op;
@@ -158,8 +177,8 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
   if (options.headerFileName != ExportOptions().headerFileName)
     return module.emitError(
         "a header file name applies only to the single-header export");
-  if (options.checkDesign &&
-      llvm::failed(korvo::systemc::verifyDesignNamesAndBindings(module)))
+  mlir::OwningOpRef<mlir::ModuleOp> copy;
+  if (llvm::failed(prepareDesign(module, copy, options)))
     return llvm::failure();
   StandaloneHeaders standalone(module);
   if (options.standaloneHeaders && llvm::failed(standalone.verifyAcyclic()))

@@ -33,8 +33,8 @@ void korvo::ExportSystemC::registerExportSystemCTranslation() {
   static llvm::cl::opt<bool> compilable(
       "export-compilable",
       llvm::cl::desc("Headers that compile as they stand: named hierarchy, "
-                     "inline functions, checked names and bindings, standalone "
-                     "split headers and the "
+                     "inline functions, checked names and bindings, values "
+                     "evaluated once, standalone split headers and the "
                      "single header named after -o"));
   static llvm::cl::opt<bool> namedHierarchy(
       "export-named-hierarchy",
@@ -55,6 +55,10 @@ void korvo::ExportSystemC::registerExportSystemCTranslation() {
       "export-check-design",
       llvm::cl::desc("Refuse names that are not C++ identifiers and bindings "
                      "that do not fit their sub-modules"));
+  static llvm::cl::opt<bool> evaluateOnce(
+      "export-evaluate-once",
+      llvm::cl::desc("Make every call and new whose result is used zero "
+                     "times or more than once exactly once"));
   auto options = [](bool split) {
     ExportOptions result;
     result.maxOutputBytes = maxOutputBytes;
@@ -69,6 +73,7 @@ void korvo::ExportSystemC::registerExportSystemCTranslation() {
     result.guardPrefix = guardPrefix;
     result.inlineFunctions |= inlineFunctions;
     result.checkDesign |= checkDesign;
+    result.evaluateOnce |= evaluateOnce;
     return result;
   };
 

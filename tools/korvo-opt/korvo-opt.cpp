@@ -2,6 +2,7 @@
 
 #include "korvo/Dialect/RegisterDialects.h"
 #include "korvo/Dialect/SystemC/SystemCChecks.h"
+#include "korvo/Dialect/SystemC/SystemCEvaluateOnce.h"
 
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
@@ -10,6 +11,7 @@
 int main(int argc, char **argv) {
   mlir::registerTransformsPasses();
   korvo::systemc::registerSystemCCheckPass();
+  korvo::systemc::registerSystemCEvaluateOncePass();
   mlir::DialectRegistry registry;
   korvo::registerKorvoDialects(registry);
   return mlir::asMainReturnCode(

@@ -198,7 +198,8 @@ static void focusHelp() {
        {"export-dir", "export-max-output-bytes", "export-max-errors",
         "export-header-name", "export-compilable", "export-named-hierarchy",
         "export-standalone-headers", "export-guard-prefix",
-        "export-inline-functions", "export-check-design"})
+        "export-inline-functions", "export-check-design",
+        "export-evaluate-once"})
     getOption(name)->addCategory(toolCategory);
   for (auto &entry : cl::getRegisteredOptions()) {
     cl::Option *option = entry.second;
