@@ -52,7 +52,8 @@ void korvo::systemc::evaluateSideEffectsOnce(ModuleOp design) {
   llvm::SmallVector<Operation *> effects;
   design.walk([&](Operation *op) {
     if (op->getNumResults() == 1 && !op->getResult(0).hasOneUse() &&
-        isa<CallOp, CallIndirectOp, NewOp, emitc::CallOpaqueOp>(op) &&
+        isa<CallOp, CallIndirectOp, NewOp, emitc::CallOp, emitc::CallOpaqueOp>(
+            op) &&
         !isUsedInPlace(op->getResult(0)))
       effects.push_back(op);
   });

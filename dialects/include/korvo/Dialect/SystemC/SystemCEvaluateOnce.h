@@ -15,10 +15,10 @@ namespace korvo {
 namespace systemc {
 
 /// For every call (`systemc.cpp.call`, `systemc.cpp.call_indirect`,
-/// `emitc.call_opaque`) and `systemc.cpp.new` with one result: a result used
-/// more than once goes into a new `systemc.cpp.variable` right after it,
-/// which takes its uses; an unused one is cast to void right after it, so
-/// that the call is still made. Variable names ("tmp", "tmp_1", ...) are
+/// `emitc.call`, `emitc.call_opaque`) and `systemc.cpp.new` with one result: a
+/// result used more than once goes into a new `systemc.cpp.variable` right
+/// after it, which takes its uses; an unused one is cast to void right after
+/// it, so that the call is still made. Variable names ("tmp", "tmp_1", ...) are
 /// taken by no other name in the design. A result that is assigned to, or
 /// whose member is taken with `.`, designates an object that a copy would
 /// not be, and stays as it is.
