@@ -86,5 +86,14 @@ for header in "${headers[@]}"; do
     fail "testbench.cpp does not include $(basename "$header")"
 done
 
+# Standalone headers compile on their own.
+if [ "$mode" = compilable-split ]; then
+  for header in "${headers[@]}"; do
+    "$cxx" -std=c++17 -Wall -Werror -fsyntax-only -x c++ -I "$support" \
+      -I "$example" "$header" ||
+      fail "$(basename "$header") does not compile alone"
+  done
+fi
+
 SYSTEMC_DISABLE_COPYRIGHT_MESSAGE=1 ./simulation ||
   fail "the simulation reported wrong values (exit status $?)"
