@@ -166,20 +166,34 @@ TEST_F(ExportOptionsTest, RefusesValuesNoExportCanUse) {
     const char *header;
     const char *prefix;
     bool standalone;
+    bool compilable;
+    bool split;
     const char *error; // Empty when the values are fine.
   } cases[] = {
-      {"design.h", "", false, ""},
-      {"design.h", "P_", true, ""},
-      {"", "", false, "header file name \"\" is not a plain file name"},
-      {"a/b.h", "", false,
+      {"stdout.h", "", false, false, true, ""},
+      {"design.h", "", false, true, false, ""},
+      {"stdout.h", "P_", true, false, true, ""},
+      {"stdout.h", "P_", false, true, true, ""},
+      {"", "", false, false, false,
+       "header file name \"\" is not a plain file name"},
+      {"a/b.h", "", false, false, false,
        "header file name \"a/b.h\" is not a plain file name"},
-      {"a\\b.h", "", false,
+      {"a\\b.h", "", false, false, false,
        "header file name \"a\\b.h\" is not a plain file name"},
-      {"..", "", false, "header file name \"..\" is not a plain file name"},
-      {"x.h", "9P", true, "guard prefix \"9P\" is not a macro name"},
-      {"x.h", "P-", true, "guard prefix \"P-\" is not a macro name"},
-      {"x.h", "P_", false,
+      {"..", "", false, false, false,
+       "header file name \"..\" is not a plain file name"},
+      {"design.h", "", false, false, true,
+       "a header file name applies only to the single-header export"},
+      {"stdout.h", "9P", true, false, true,
+       "guard prefix \"9P\" is not a macro name"},
+      {"stdout.h", "P-", true, false, true,
+       "guard prefix \"P-\" is not a macro name"},
+      {"stdout.h", "P_", false, false, true,
        "a guard prefix applies only to standalone split headers"},
+      {"stdout.h", "P_", false, true, false,
+       "a guard prefix applies only to standalone split headers"},
+      {"stdout.h", "", true, false, false,
+       "standalone headers apply only to the split export"},
   };
   for (const Case &c : cases) {
     kt::DiagnosticLog log(context);
@@ -187,8 +201,9 @@ TEST_F(ExportOptionsTest, RefusesValuesNoExportCanUse) {
     options.headerFileName = c.header;
     options.guardPrefix = c.prefix;
     options.standaloneHeaders = c.standalone;
-    bool ok = mlir::succeeded(
-        es::verifyExportOptions(options, mlir::UnknownLoc::get(&context)));
+    options.compilable = c.compilable;
+    bool ok = mlir::succeeded(es::verifyExportOptions(
+        options, c.split, mlir::UnknownLoc::get(&context)));
     EXPECT_EQ(ok, !*c.error) << c.header << " " << c.prefix;
     if (*c.error) {
       ASSERT_EQ(log.messages.size(), 1u);
@@ -197,15 +212,22 @@ TEST_F(ExportOptionsTest, RefusesValuesNoExportCanUse) {
   }
 }
 
-TEST_F(ExportOptionsTest, SetCompilableTurnsOnEverySwitch) {
+TEST_F(ExportOptionsTest, CompilableTurnsOnWhatApplies) {
   es::ExportOptions options;
-  options.setCompilable();
-  EXPECT_TRUE(options.namedHierarchy);
-  EXPECT_TRUE(options.standaloneHeaders);
-  EXPECT_TRUE(options.inlineFunctions);
-  EXPECT_TRUE(options.checkDesign);
-  EXPECT_TRUE(options.evaluateOnce);
-  EXPECT_EQ(options.headerFileName, "stdout.h");
+  options.compilable = true;
+  for (bool split : {false, true}) {
+    es::ExportOptions resolved = options.resolve(split);
+    EXPECT_TRUE(resolved.namedHierarchy);
+    EXPECT_TRUE(resolved.inlineFunctions);
+    EXPECT_TRUE(resolved.checkDesign);
+    EXPECT_TRUE(resolved.evaluateOnce);
+    EXPECT_EQ(resolved.standaloneHeaders, split);
+    EXPECT_EQ(resolved.headerFileName, "stdout.h");
+  }
+  es::ExportOptions plain = es::ExportOptions().resolve(true);
+  EXPECT_FALSE(plain.namedHierarchy || plain.inlineFunctions ||
+               plain.checkDesign || plain.evaluateOnce ||
+               plain.standaloneHeaders);
 }
 
 TEST(PortableIncludeGuard, IsNeverAReservedName) {

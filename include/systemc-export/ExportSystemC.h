@@ -78,20 +78,23 @@ struct ExportOptions {
   /// design).
   bool evaluateOnce = false;
 
-  /// Every switch that makes the output compile as it stands. headerFileName
-  /// and guardPrefix stay as they are.
-  ExportOptions &setCompilable() {
-    namedHierarchy = standaloneHeaders = inlineFunctions = checkDesign =
-        evaluateOnce = true;
-    return *this;
-  }
+  /// Turns on every switch above that applies to the export, so that its
+  /// output compiles as it stands: standaloneHeaders only in the split
+  /// export. headerFileName and guardPrefix stay as they are.
+  bool compilable = false;
+
+  /// These options with `compilable` spelled out for the split export or, if
+  /// `split` is false, the single-header one.
+  ExportOptions resolve(bool split) const;
 };
 
-/// Checks values that no export can use: a header file name that is empty or
-/// has a directory part, a guard prefix that is not a macro name, or a guard
-/// prefix without standaloneHeaders. Reports each at `loc`.
+/// Checks values that the export (split, or single-header if `split` is
+/// false) cannot use: a header file name that is empty or has a directory
+/// part, or is set for the split export; a guard prefix that is not a macro
+/// name, or is set without standalone headers; standaloneHeaders in the
+/// single-header export. Reports the first at `loc`.
 llvm::LogicalResult verifyExportOptions(const ExportOptions &options,
-                                        mlir::Location loc);
+                                        bool split, mlir::Location loc);
 
 /// Writes the whole module as one include-guarded header to `os`. Fails when
 /// some construct could not be printed; the file is complete either way.

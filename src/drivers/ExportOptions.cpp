@@ -15,9 +15,19 @@ static bool isMacroName(llvm::StringRef name) {
                       [](char c) { return llvm::isAlnum(c) || c == '_'; });
 }
 
+ExportOptions ExportOptions::resolve(bool split) const {
+  ExportOptions result = *this;
+  if (compilable) {
+    result.namedHierarchy = result.inlineFunctions = result.checkDesign =
+        result.evaluateOnce = true;
+    result.standaloneHeaders |= split;
+  }
+  return result;
+}
+
 llvm::LogicalResult
 korvo::ExportSystemC::verifyExportOptions(const ExportOptions &options,
-                                          mlir::Location loc) {
+                                          bool split, mlir::Location loc) {
   llvm::StringRef header = options.headerFileName;
   if (header.empty() || header == "." || header == ".." ||
       header.find_first_of(llvm::StringRef("/\\\0", 3)) !=
@@ -29,9 +39,15 @@ korvo::ExportSystemC::verifyExportOptions(const ExportOptions &options,
     if (!isMacroName(options.guardPrefix))
       return mlir::emitError(loc, "guard prefix \"")
              << options.guardPrefix << "\" is not a macro name";
-    if (!options.standaloneHeaders)
+    if (!options.resolve(split).standaloneHeaders)
       return mlir::emitError(
           loc, "a guard prefix applies only to standalone split headers");
   }
+  if (split && header != ExportOptions().headerFileName)
+    return mlir::emitError(
+        loc, "a header file name applies only to the single-header export");
+  if (!split && options.standaloneHeaders)
+    return mlir::emitError(loc,
+                           "standalone headers apply only to the split export");
   return llvm::success();
 }

@@ -130,16 +130,12 @@ llvm::LogicalResult korvo::ExportSystemC::exportSystemC(mlir::ModuleOp module,
   return exportSystemC(module, os, ExportOptions());
 }
 
-llvm::LogicalResult
-korvo::ExportSystemC::exportSystemC(mlir::ModuleOp module,
-                                    llvm::raw_ostream &os,
-                                    const ExportOptions &options) {
+llvm::LogicalResult korvo::ExportSystemC::exportSystemC(
+    mlir::ModuleOp module, llvm::raw_ostream &os, const ExportOptions &given) {
   mlir::Operation *op = module.getOperation();
-  if (llvm::failed(verifyExportOptions(options, op->getLoc())))
+  if (llvm::failed(verifyExportOptions(given, /*split=*/false, op->getLoc())))
     return llvm::failure();
-  if (options.standaloneHeaders)
-    return mlir::emitError(op->getLoc(),
-                           "standalone headers apply only to the split export");
+  ExportOptions options = given.resolve(/*split=*/false);
   mlir::OwningOpRef<mlir::ModuleOp> copy;
   if (llvm::failed(prepareDesign(module, copy, options)))
     return llvm::failure();
@@ -171,12 +167,10 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
 llvm::LogicalResult
 korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
                                          llvm::StringRef directory,
-                                         const ExportOptions &options) {
-  if (llvm::failed(verifyExportOptions(options, module.getLoc())))
+                                         const ExportOptions &given) {
+  if (llvm::failed(verifyExportOptions(given, /*split=*/true, module.getLoc())))
     return llvm::failure();
-  if (options.headerFileName != ExportOptions().headerFileName)
-    return module.emitError(
-        "a header file name applies only to the single-header export");
+  ExportOptions options = given.resolve(/*split=*/true);
   mlir::OwningOpRef<mlir::ModuleOp> copy;
   if (llvm::failed(prepareDesign(module, copy, options)))
     return llvm::failure();

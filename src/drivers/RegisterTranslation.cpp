@@ -59,21 +59,18 @@ void korvo::ExportSystemC::registerExportSystemCTranslation() {
       "export-evaluate-once",
       llvm::cl::desc("Make every call and new whose result is used zero "
                      "times or more than once exactly once"));
-  auto options = [](bool split) {
+  auto options = [] {
     ExportOptions result;
     result.maxOutputBytes = maxOutputBytes;
     result.maxErrors = maxErrors;
     result.headerFileName = headerFileName;
-    if (compilable) {
-      result.setCompilable();
-      result.standaloneHeaders = split;
-    }
-    result.namedHierarchy |= namedHierarchy;
-    result.standaloneHeaders |= standaloneHeaders;
+    result.compilable = compilable;
+    result.namedHierarchy = namedHierarchy;
+    result.standaloneHeaders = standaloneHeaders;
     result.guardPrefix = guardPrefix;
-    result.inlineFunctions |= inlineFunctions;
-    result.checkDesign |= checkDesign;
-    result.evaluateOnce |= evaluateOnce;
+    result.inlineFunctions = inlineFunctions;
+    result.checkDesign = checkDesign;
+    result.evaluateOnce = evaluateOnce;
     return result;
   };
 
@@ -86,7 +83,7 @@ void korvo::ExportSystemC::registerExportSystemCTranslation() {
         if (directory.getNumOccurrences())
           return module.emitError("--export-dir applies only to "
                                   "--export-split-systemc");
-        return exportSystemC(module, os, options(/*split=*/false));
+        return exportSystemC(module, os, options());
       },
       korvo::registerKorvoDialects);
 
@@ -98,8 +95,7 @@ void korvo::ExportSystemC::registerExportSystemCTranslation() {
         if (headerFileName.getNumOccurrences())
           return module.emitError("--export-header-name applies only to "
                                   "--export-systemc");
-        return exportSplitSystemC(module, directory.getValue(),
-                                  options(/*split=*/true));
+        return exportSplitSystemC(module, directory.getValue(), options());
       },
       korvo::registerKorvoDialects);
 }
