@@ -1,7 +1,8 @@
 //===- RandomDesignCompileTest.cpp - Random designs compile as SystemC ----===//
 //
 // A fixed, seeded set of random well-typed designs: each verifies, exports
-// without a placeholder, and the header compiles with g++ against SystemC.
+// without a placeholder, and the header compiles with g++ against SystemC,
+// with the default options and with the switches that change the text.
 //
 //===----------------------------------------------------------------------===//
 
@@ -89,13 +90,17 @@ protected:
     return finish(start(args, logFile), logFile, log);
   }
 
+  /// Exports every seeded design with `options` and compiles each header.
+  void compileSeededDesigns(const korvo::ExportSystemC::ExportOptions &options);
+
   std::string compiler;
   llvm::SmallString<128> dir;
 };
 
 /// Exports the design of `seed`; empty when it fails to verify or export,
 /// with the reason added to the test's failures.
-std::string exportDesign(unsigned seed) {
+std::string exportDesign(unsigned seed,
+                         const korvo::ExportSystemC::ExportOptions &options) {
   mlir::MLIRContext context;
   std::string diagnostics;
   mlir::ScopedDiagnosticHandler handler(&context, [&](mlir::Diagnostic &diag) {
@@ -113,7 +118,7 @@ std::string exportDesign(unsigned seed) {
   }
   std::string text;
   llvm::raw_string_ostream os(text);
-  if (mlir::failed(korvo::ExportSystemC::exportSystemC(*module, os))) {
+  if (mlir::failed(korvo::ExportSystemC::exportSystemC(*module, os, options))) {
     ADD_FAILURE() << "design " << seed << " does not export:\n"
                   << diagnostics << text;
     return {};
@@ -121,7 +126,8 @@ std::string exportDesign(unsigned seed) {
   return text;
 }
 
-TEST_F(RandomDesignCompileTest, SeededDesignsCompile) {
+void RandomDesignCompileTest::compileSeededDesigns(
+    const korvo::ExportSystemC::ExportOptions &options) {
   // SystemC's header is most of each compile: precompile it once.
   std::string prefix = path("systemc_prefix.h");
   write(prefix, "#include <systemc.h>\n");
@@ -131,7 +137,7 @@ TEST_F(RandomDesignCompileTest, SeededDesignsCompile) {
 
   std::vector<std::string> headers;
   for (unsigned seed = 0; seed < numDesigns; ++seed) {
-    std::string text = exportDesign(seed);
+    std::string text = exportDesign(seed, options);
     if (text.empty())
       continue;
     headers.push_back(path("design" + llvm::Twine(seed) + ".h"));
@@ -181,6 +187,20 @@ TEST_F(RandomDesignCompileTest, SeededDesignsCompile) {
   }
   EXPECT_EQ(compiled, numDesigns);
   std::cout << "compiled " << compiled << " random designs\n";
+}
+
+TEST_F(RandomDesignCompileTest, SeededDesignsCompile) {
+  compileSeededDesigns(korvo::ExportSystemC::ExportOptions());
+}
+
+// The same designs named, evaluated once and inline. Their instances leave
+// ports unbound, which the design checks would refuse.
+TEST_F(RandomDesignCompileTest, SeededDesignsCompileWithSwitches) {
+  korvo::ExportSystemC::ExportOptions options;
+  options.namedHierarchy = true;
+  options.evaluateOnce = true;
+  options.inlineFunctions = true;
+  compileSeededDesigns(options);
 }
 
 } // namespace
