@@ -8,6 +8,8 @@
       same size and seed
   gen_design.py wide --ports N -o FILE
       one module with N ports, each used once
+  gen_design.py constant --bits B -o FILE
+      one all-ones constant of B bits, printed once in decimal
 
 The output depends only on the arguments: the same seed and size always give
 the same bytes. Size 1 is about 5 MB of MLIR; the size scales the number of
@@ -405,12 +407,27 @@ def write_wide(out, ports):
     return w.ops + 1
 
 
+def write_constant(out, bits):
+    """A constant of `bits` bits, all ones, used once as an expression."""
+    w = Writer(out)
+    w.line("systemc.cpp.func @f() {")
+    w.indent += 1
+    w.op(f"%c = hw.constant -1 : i{bits}")
+    w.op(f'%size = systemc.cpp.member_access %c dot "size" : (i{bits}) -> i32')
+    w.op('%v = systemc.cpp.variable "v" = %size : i32')
+    w.indent -= 1
+    w.line("}")
+    w.flush()
+    return w.ops + 2
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("kind", choices=["systemc", "emitc", "wide"])
+    parser.add_argument("kind", choices=["systemc", "emitc", "wide", "constant"])
     parser.add_argument("--size", type=float, default=1.0)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--ports", type=int, default=10000)
+    parser.add_argument("--bits", type=int, default=1 << 20)
     parser.add_argument("-o", "--output", default="-")
     args = parser.parse_args()
 
@@ -420,8 +437,10 @@ def main():
             ops = write_systemc(out, args.size, args.seed)
         elif args.kind == "emitc":
             ops = write_emitc(out, args.size, args.seed)
-        else:
+        elif args.kind == "wide":
             ops = write_wide(out, args.ports)
+        else:
+            ops = write_constant(out, args.bits)
     print(f"{args.kind}: {ops} operations", file=sys.stderr)
 
 

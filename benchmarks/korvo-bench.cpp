@@ -6,6 +6,7 @@
 //   emitc/S      mlir::emitc::translateToCpp of emitc-sS.mlir
 //   split/S      exportSplitSystemC of systemc-sS.mlir into a fresh directory
 //   wide/N       exportSystemC of wide-N.mlir (one module with N ports)
+//   constant/B   exportSystemC of constant-B.mlir (one 2^B-bit constant)
 // Usage: korvo-bench --designs=DIR [Google Benchmark flags]
 //
 //===----------------------------------------------------------------------===//
@@ -18,6 +19,7 @@
 #include "mlir/Parser/Parser.h"
 #include "mlir/Target/Cpp/CppEmitter.h"
 #include "llvm/ADT/SmallString.h"
+#include "llvm/Support/CommandLine.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/MemoryBuffer.h"
 #include "llvm/Support/Path.h"
@@ -27,10 +29,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -209,15 +209,12 @@ void add(const std::string &name,
 } // namespace
 
 int main(int argc, char **argv) {
-  std::string designs = ".";
-  std::vector<char *> args;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--designs=", 10) == 0)
-      designs = argv[i] + 10;
-    else
-      args.push_back(argv[i]);
-  }
-  int numArgs = static_cast<int>(args.size());
+  static llvm::cl::opt<std::string> designs(
+      "designs", llvm::cl::desc("Directory of the designs from gen_design.py"),
+      llvm::cl::value_desc("dir"), llvm::cl::init("."));
+  // Google Benchmark takes its own flags out first; the rest are ours.
+  benchmark::Initialize(&argc, argv);
+  llvm::cl::ParseCommandLineOptions(argc, argv, "korvo export benchmarks\n");
 
   auto file = [&](const std::string &name) {
     llvm::SmallString<128> path(designs);
@@ -227,6 +224,10 @@ int main(int argc, char **argv) {
   for (int ports : {10000, 20000}) {
     std::string n = std::to_string(ports);
     add("wide/" + n, benchExport, file("wide-" + n + ".mlir"));
+  }
+  for (int bits : {20, 22}) {
+    std::string b = std::to_string(bits);
+    add("constant/" + b, benchExport, file("constant-" + b + ".mlir"));
   }
   for (int size : {1, 2, 4, 8}) {
     std::string s = std::to_string(size);
@@ -241,9 +242,6 @@ int main(int argc, char **argv) {
     add("split/" + s, benchSplit, file("systemc-s" + s + ".mlir"));
   }
 
-  benchmark::Initialize(&numArgs, args.data());
-  if (benchmark::ReportUnrecognizedArguments(numArgs, args.data()))
-    return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -89,6 +89,12 @@ def main():
               f"20000 ports {wide['20000']['real_time']:.2f} ms, "
               f"growth {wide_growth:.2f}")
 
+    for b in ("20", "22"):
+        if f"constant/{b}" in bench:
+            c = bench[f"constant/{b}"]
+            print(f"constant of 2^{b} bits: {c['real_time']:.1f} ms, "
+                  f"{c['output_bytes']:.0f} B")
+
     checks = [("export/parse <= 0.5", worst["ratio"] <= 0.5),
               ("per op vs C++ <= 0.5", worst["perop"] <= 0.5),
               ("growth <= 2.2", worst["growth"] <= 2.2),

@@ -42,6 +42,9 @@ done
 for n in 10000 20000; do
   $gen wide --ports "$n" -o "$out/wide-$n.mlir" 2> /dev/null
 done
+for b in 20 22; do
+  $gen constant --bits $((1 << b)) -o "$out/constant-$b.mlir" 2> /dev/null
+done
 
 echo "running korvo-bench ($repetitions repetitions)" >&2
 # Repetitions run interleaved in random order, so that no size is always

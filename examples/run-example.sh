@@ -3,18 +3,21 @@
 # testbench and runs the simulation; any failing step fails the test. The
 # compilable modes export with --export-compilable, and the testbench sees
 # KORVO_COMPILABLE defined.
-#   run-example.sh KORVO_TRANSLATE EXAMPLE_DIR MODE WORK_DIR
+#   run-example.sh KORVO_TRANSLATE EXAMPLE_DIR MODE WORK_DIR [KORVO_OPT PASS...]
 #   MODE: single, split, compilable-single or compilable-split
+# With KORVO_OPT and passes, the design goes through them before the export,
+# so the simulation checks that they keep its meaning.
 set -euo pipefail
 
-if [ $# -ne 4 ]; then
-  echo "usage: $0 KORVO_TRANSLATE EXAMPLE_DIR MODE WORK_DIR" >&2
+if [ $# -lt 4 ] || [ $# -eq 5 ]; then
+  echo "usage: $0 KORVO_TRANSLATE EXAMPLE_DIR MODE WORK_DIR [KORVO_OPT PASS...]" >&2
   exit 2
 fi
 translate=$1
 example=$(cd "$2" && pwd)
 mode=$3
 work=$4
+shift 4
 name=$(basename "$example")
 support=$(cd "$(dirname "$0")/include" && pwd)
 cxx=${CXX:-g++}
@@ -30,6 +33,14 @@ fail() {
   exit 1
 }
 
+design=$example/$name.mlir
+if [ $# -gt 0 ]; then
+  opt=$1
+  shift
+  "$opt" "$@" "$design" -o "$work/$name.mlir" || fail "korvo-opt $* failed"
+  design=$work/$name.mlir
+fi
+
 options=()
 flags=()
 case $mode in
@@ -41,8 +52,7 @@ esac
 
 case ${mode#compilable-} in
   single)
-    "$translate" --export-systemc "${options[@]}" "$example/$name.mlir" \
-      -o "$name.h" ||
+    "$translate" --export-systemc "${options[@]}" "$design" -o "$name.h" ||
       fail "korvo-translate --export-systemc failed"
     headers=("$work/$name.h")
     flags+=(-I "$work")
@@ -50,7 +60,7 @@ case ${mode#compilable-} in
   split)
     # A relative directory keeps the include guards short (SPLIT_TOP_H).
     "$translate" --export-split-systemc --export-dir=split "${options[@]}" \
-      "$example/$name.mlir" ||
+      "$design" ||
       fail "korvo-translate --export-split-systemc failed"
     shopt -s nullglob
     headers=("$work"/split/*.h)

@@ -5,13 +5,18 @@
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/ADT/Twine.h"
 
-#include <regex>
+#include "llvm/ADT/StringExtras.h"
 
 std::string korvo::ExportSystemC::getIncludeGuard(llvm::StringRef fileName) {
-  static const std::regex separators("[\\\\./]");
-  static const std::regex invalid("[^a-zA-Z0-9_$]+");
-  std::string guard = std::regex_replace(fileName.upper(), separators, "_");
-  return std::regex_replace(guard, invalid, "");
+  std::string guard;
+  guard.reserve(fileName.size());
+  for (char c : fileName) {
+    if (c == '/' || c == '\\' || c == '.')
+      guard.push_back('_');
+    else if (llvm::isAlnum(c) || c == '_' || c == '$')
+      guard.push_back(llvm::toUpper(c));
+  }
+  return guard;
 }
 
 std::string

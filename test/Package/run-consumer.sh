@@ -4,10 +4,11 @@
 # split headers it writes.
 #
 # usage: run-consumer.sh <build dir> <scratch dir> <cmake> <generator>
-#                        <c++ compiler> [<extra compile and link flags>]
+#                        <c++ compiler> [<extra compile and link flags>
+#                        [<mlir-opt that loads the installed dialect plugin>]]
 set -euo pipefail
 
-build=$1 scratch=$2 cmake=$3 generator=$4 cxx=$5 flags=${6:-}
+build=$1 scratch=$2 cmake=$3 generator=$4 cxx=$5 flags=${6:-} mlir_opt=${7:-}
 here=$(cd "$(dirname "$0")" && pwd)
 prefix=$scratch/prefix
 
@@ -30,6 +31,12 @@ quiet install "$cmake" --install "$build" --prefix "$prefix"
 for tool in korvo-opt korvo-translate korvo-lsp-server; do
   quiet "$tool" "$prefix/bin/$tool" --help
 done
+
+if [ -n "$mlir_opt" ]; then
+  quiet plugin "$mlir_opt" \
+    --load-dialect-plugin="$prefix/lib/KorvoDialectPlugin.so" \
+    "$here/Inputs/mac.mlir"
+fi
 
 quiet configure "$cmake" -G "$generator" -S "$here/consumer" \
   -B "$scratch/consumer" -DCMAKE_PREFIX_PATH="$prefix" \

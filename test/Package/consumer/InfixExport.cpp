@@ -1,7 +1,7 @@
 //===- InfixExport.cpp - SystemC export with infix emitc arithmetic -------===//
 //
 // Exports a design, as one header or split, with a pattern of its own for
-// emitc.add, emitc.sub and emitc.mul added to the library's.
+// emitc.add, emitc.sub and emitc.mul in place of the library's.
 //
 //===----------------------------------------------------------------------===//
 

@@ -7,10 +7,10 @@ include "korvo/Dialect/HW/HWDialect.td"
 include "mlir/IR/OpBase.td"
 include "mlir/Interfaces/SideEffectInterfaces.td"
 
-class HWOp<string mnemonic, list<Trait> traits = []>
-    : Op<HWDialect, mnemonic, traits>;
+class HW_Op<string mnemonic, list<Trait> traits = []>
+    : Op<HW_Dialect, mnemonic, traits>;
 
-def ConstantOp : HWOp<"constant", [Pure, ConstantLike]> {
+def HW_ConstantOp : HW_Op<"constant", [Pure, ConstantLike]> {
   let summary = "An integer constant";
   let description = [{
     ```mlir

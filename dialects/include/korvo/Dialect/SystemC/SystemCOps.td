@@ -7,34 +7,40 @@ include "korvo/Dialect/SystemC/SystemCDialect.td"
 include "korvo/Dialect/SystemC/SystemCEnums.td"
 include "korvo/Dialect/SystemC/SystemCTypes.td"
 include "mlir/IR/OpAsmInterface.td"
+include "mlir/Interfaces/CallInterfaces.td"
+include "mlir/Interfaces/ControlFlowInterfaces.td"
+include "mlir/Interfaces/FunctionInterfaces.td"
+include "mlir/Interfaces/SideEffectInterfaces.td"
 include "mlir/IR/OpBase.td"
 include "mlir/IR/RegionKindInterface.td"
 include "mlir/IR/SymbolInterfaces.td"
 
-class SystemCOp<string mnemonic, list<Trait> traits = []>
-    : Op<SystemCDialect, mnemonic, traits>;
+class SystemC_Op<string mnemonic, list<Trait> traits = []>
+    : Op<SystemC_Dialect, mnemonic, traits>;
 
 //===----------------------------------------------------------------------===//
 // Type constraints
 //===----------------------------------------------------------------------===//
 
-def FuncHandleType : Type<
+def SystemC_FuncHandleType : Type<
     CPred<"::korvo::systemc::isFuncHandleType($_self)">,
     "function handle '() -> ()'", "::mlir::FunctionType">,
     BuildableType<"$_builder.getFunctionType({}, {})">;
 
-def ReadableChannelType : AnyTypeOf<[InputType, InOutType, SignalType],
-                                    "in, inout or signal type">;
-def WritableChannelType : AnyTypeOf<[OutputType, InOutType, SignalType],
-                                    "out, inout or signal type">;
+def SystemC_ReadableChannelType
+    : AnyTypeOf<[SystemC_InputType, SystemC_InOutType, SystemC_SignalType],
+                "in, inout or signal type">;
+def SystemC_WritableChannelType
+    : AnyTypeOf<[SystemC_OutputType, SystemC_InOutType, SystemC_SignalType],
+                "out, inout or signal type">;
 
-def EmitCPointerType : Type<
+def SystemC_EmitCPointerType : Type<
     CPred<"::llvm::isa<::mlir::emitc::PointerType>($_self)">,
     "emitc pointer type", "::mlir::emitc::PointerType">;
 
 // The parser applies the transform before the verifier has seen `lhs`, so a
 // non-channel type maps to itself instead of to a null type.
-class MatchesChannelBaseType<string channel, string value>
+class SystemC_MatchesChannelBaseType<string channel, string value>
     : TypesMatchWith<value # " type is the base type of " # channel,
                      channel, value,
                      "::korvo::systemc::getChannelBaseTypeOrSelf($_self)">;
@@ -43,7 +49,7 @@ class MatchesChannelBaseType<string channel, string value>
 // Module structure
 //===----------------------------------------------------------------------===//
 
-def SCModuleOp : SystemCOp<"module", [
+def SystemC_SCModuleOp : SystemC_Op<"module", [
     IsolatedFromAbove, Symbol, GraphRegionNoTerminator,
     DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmBlockArgumentNames"]>
   ]> {
@@ -80,23 +86,23 @@ def SCModuleOp : SystemCOp<"module", [
   }];
 }
 
-class MemberBodyOp<string mnemonic, list<Trait> traits = []>
-    : SystemCOp<mnemonic, !listconcat(traits, [NoTerminator, SingleBlock])> {
+class SystemC_MemberBodyOp<string mnemonic, list<Trait> traits = []>
+    : SystemC_Op<mnemonic, !listconcat(traits, [NoTerminator, SingleBlock])> {
   let regions = (region SizedRegion<1>:$body);
   let hasVerifier = 1;
 }
 
-def CtorOp : MemberBodyOp<"ctor"> {
+def SystemC_CtorOp : SystemC_MemberBodyOp<"ctor"> {
   let summary = "The module constructor";
   let assemblyFormat = "attr-dict-with-keyword $body";
 }
 
-def DestructorOp : MemberBodyOp<"cpp.destructor"> {
+def SystemC_DestructorOp : SystemC_MemberBodyOp<"cpp.destructor"> {
   let summary = "The module destructor";
   let assemblyFormat = "attr-dict-with-keyword $body";
 }
 
-def SCFuncOp : MemberBodyOp<"func", [
+def SystemC_SCFuncOp : SystemC_MemberBodyOp<"func", [
     DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>
   ]> {
   let summary = "A member function, registered as a method or thread";
@@ -107,7 +113,7 @@ def SCFuncOp : MemberBodyOp<"func", [
     ```
   }];
   let arguments = (ins StrAttr:$name);
-  let results = (outs FuncHandleType:$handle);
+  let results = (outs SystemC_FuncHandleType:$handle);
   let builders = [
     // Also creates the empty body.
     OpBuilder<(ins "::llvm::StringRef":$name), [{
@@ -118,19 +124,19 @@ def SCFuncOp : MemberBodyOp<"func", [
   let assemblyFormat = "$name attr-dict-with-keyword $body";
 }
 
-def MethodOp : SystemCOp<"method"> {
+def SystemC_MethodOp : SystemC_Op<"method"> {
   let summary = "Registers a member function as an SC_METHOD";
-  let arguments = (ins FuncHandleType:$funcHandle);
+  let arguments = (ins SystemC_FuncHandleType:$funcHandle);
   let assemblyFormat = "$funcHandle attr-dict";
 }
 
-def ThreadOp : SystemCOp<"thread"> {
+def SystemC_ThreadOp : SystemC_Op<"thread"> {
   let summary = "Registers a member function as an SC_THREAD";
-  let arguments = (ins FuncHandleType:$funcHandle);
+  let arguments = (ins SystemC_FuncHandleType:$funcHandle);
   let assemblyFormat = "$funcHandle attr-dict";
 }
 
-def SensitiveOp : SystemCOp<"sensitive"> {
+def SystemC_SensitiveOp : SystemC_Op<"sensitive"> {
   let summary = "Adds to the sensitivity list of the last registration";
   let arguments = (ins Variadic<AnyType>:$sensitivities);
   let assemblyFormat = [{
@@ -142,7 +148,7 @@ def SensitiveOp : SystemCOp<"sensitive"> {
 // Signals and instances
 //===----------------------------------------------------------------------===//
 
-def SignalOp : SystemCOp<"signal", [
+def SystemC_SignalOp : SystemC_Op<"signal", [
     DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>
   ]> {
   let summary = "Declares an sc_signal member";
@@ -154,27 +160,27 @@ def SignalOp : SystemCOp<"signal", [
     ```
   }];
   let arguments = (ins StrAttr:$name, UnitAttr:$named);
-  let results = (outs SignalType:$signal);
+  let results = (outs SystemC_SignalType:$signal);
   let assemblyFormat = [{
     $name (`named` $named^)? attr-dict `:` qualified(type($signal))
   }];
 }
 
-def SignalWriteOp : SystemCOp<"signal.write", [
-    MatchesChannelBaseType<"dest", "value">
+def SystemC_SignalWriteOp : SystemC_Op<"signal.write", [
+    SystemC_MatchesChannelBaseType<"dest", "value">
   ]> {
   let summary = "Writes a value to a port or signal";
-  let arguments = (ins WritableChannelType:$dest, AnyType:$value);
+  let arguments = (ins SystemC_WritableChannelType:$dest, AnyType:$value);
   let assemblyFormat = [{
     $dest `,` $value attr-dict `:` qualified(type($dest))
   }];
 }
 
-def SignalReadOp : SystemCOp<"signal.read", [
-    MatchesChannelBaseType<"input", "value">
+def SystemC_SignalReadOp : SystemC_Op<"signal.read", [
+    SystemC_MatchesChannelBaseType<"input", "value">
   ]> {
   let summary = "Reads the current value of a port or signal";
-  let arguments = (ins ReadableChannelType:$input);
+  let arguments = (ins SystemC_ReadableChannelType:$input);
   let results = (outs AnyType:$value);
   let builders = [
     OpBuilder<(ins "::mlir::Value":$input), [{
@@ -185,18 +191,18 @@ def SignalReadOp : SystemCOp<"signal.read", [
   let assemblyFormat = "$input attr-dict `:` qualified(type($input))";
 }
 
-def InstanceDeclOp : SystemCOp<"instance.decl", [
+def SystemC_InstanceDeclOp : SystemC_Op<"instance.decl", [
     DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>
   ]> {
   let summary = "Declares a member instance of another module";
   let arguments = (ins StrAttr:$name);
-  let results = (outs ModuleType:$instanceHandle);
+  let results = (outs SystemC_ModuleType:$instanceHandle);
   let assemblyFormat = [{
     $name attr-dict `:` qualified(type($instanceHandle))
   }];
 }
 
-def BindPortOp : SystemCOp<"instance.bind_port"> {
+def SystemC_BindPortOp : SystemC_Op<"instance.bind_port"> {
   let summary = "Binds a port of an instance to a channel";
   let description = [{
     ```mlir
@@ -204,7 +210,7 @@ def BindPortOp : SystemCOp<"instance.bind_port"> {
         : !systemc.module<"Sub">, !systemc.signal<i32>
     ```
   }];
-  let arguments = (ins ModuleType:$instance, AnyType:$channel,
+  let arguments = (ins SystemC_ModuleType:$instance, AnyType:$channel,
                        StrAttr:$portName);
   let assemblyFormat = [{
     $instance `[` $portName `]` `to` $channel attr-dict `:`
@@ -216,7 +222,7 @@ def BindPortOp : SystemCOp<"instance.bind_port"> {
 // C++ subset
 //===----------------------------------------------------------------------===//
 
-def VariableOp : SystemCOp<"cpp.variable", [
+def SystemC_VariableOp : SystemC_Op<"cpp.variable", [
     DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>
   ]> {
   let summary = "Declares a variable, optionally initialized";
@@ -232,7 +238,7 @@ def VariableOp : SystemCOp<"cpp.variable", [
   let hasVerifier = 1;
 }
 
-def NewOp : SystemCOp<"cpp.new"> {
+def SystemC_NewOp : SystemC_Op<"cpp.new"> {
   let summary = "Creates an object on the heap";
   let description = [{
     ```mlir
@@ -240,19 +246,21 @@ def NewOp : SystemCOp<"cpp.new"> {
     ```
   }];
   let arguments = (ins Variadic<AnyType>:$args);
-  let results = (outs EmitCPointerType:$pointer);
+  let results = (outs SystemC_EmitCPointerType:$pointer);
   let assemblyFormat = [{
     `(` $args `)` attr-dict `:` functional-type($args, $pointer)
   }];
 }
 
-def DeleteOp : SystemCOp<"cpp.delete"> {
+def SystemC_DeleteOp : SystemC_Op<"cpp.delete"> {
   let summary = "Destroys an object created by systemc.cpp.new";
   let arguments = (ins AnyType:$pointer);
   let assemblyFormat = "$pointer attr-dict `:` qualified(type($pointer))";
 }
 
-def AssignOp : SystemCOp<"cpp.assign", [AllTypesMatch<["dest", "source"]>]> {
+def SystemC_AssignOp : SystemC_Op<"cpp.assign", [
+    AllTypesMatch<["dest", "source"]>
+  ]> {
   let summary = "Assigns a value to a variable";
   let arguments = (ins AnyType:$dest, AnyType:$source);
   let assemblyFormat = [{
@@ -260,7 +268,7 @@ def AssignOp : SystemCOp<"cpp.assign", [AllTypesMatch<["dest", "source"]>]> {
   }];
 }
 
-def MemberAccessOp : SystemCOp<"cpp.member_access"> {
+def SystemC_MemberAccessOp : SystemC_Op<"cpp.member_access"> {
   let summary = "Reads a member through an object (dot) or a pointer (arrow)";
   let description = [{
     ```mlir
@@ -269,7 +277,7 @@ def MemberAccessOp : SystemCOp<"cpp.member_access"> {
     ```
   }];
   let arguments = (ins AnyType:$object, StrAttr:$memberName,
-                       MemberAccessKindAttr:$accessKind);
+                       SystemC_MemberAccessKindAttr:$accessKind);
   let results = (outs AnyType:$result);
   let assemblyFormat = [{
     $object custom<MemberAccessKind>($accessKind) $memberName attr-dict `:`
@@ -278,8 +286,11 @@ def MemberAccessOp : SystemCOp<"cpp.member_access"> {
   let hasVerifier = 1;
 }
 
-def FuncOp : SystemCOp<"cpp.func", [
-    Symbol, NoTerminator,
+def SystemC_FuncOp : SystemC_Op<"cpp.func", [
+    // A free function sees only its arguments, so passes may run on each
+    // body on its own.
+    IsolatedFromAbove, NoTerminator,
+    DeclareOpInterfaceMethods<FunctionOpInterface, ["verifyBody"]>,
     DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmBlockArgumentNames"]>
   ]> {
   let summary = "A free C++ function: a declaration, or a definition";
@@ -293,22 +304,59 @@ def FuncOp : SystemCOp<"cpp.func", [
     }
     systemc.cpp.func @decl(i32, i32) -> i32
     systemc.cpp.func @named(%a: i32)
+    systemc.cpp.func private @local(i32)
     ```
+
+    `private` limits the symbol to the enclosing module, as for `func.func`:
+    `--symbol-dce` may then remove it when nothing calls it.
   }];
   let arguments = (ins SymbolNameAttr:$sym_name,
                        TypeAttrOf<FunctionType>:$function_type,
                        StrArrayAttr:$argNames,
-                       UnitAttr:$externC);
+                       UnitAttr:$externC,
+                       OptionalAttr<StrAttr>:$sym_visibility,
+                       OptionalAttr<DictArrayAttr>:$arg_attrs,
+                       OptionalAttr<DictArrayAttr>:$res_attrs);
   // A body may end without a return, as a void C++ function does.
   let regions = (region MaxSizedRegion<1>:$body);
+  let builders = [
+    OpBuilder<(ins "::mlir::StringAttr":$sym_name,
+                   "::mlir::TypeAttr":$function_type,
+                   "::mlir::ArrayAttr":$argNames,
+                   CArg<"::mlir::UnitAttr", "{}">:$externC), [{
+      build($_builder, $_state, sym_name, function_type, argNames, externC,
+            /*sym_visibility=*/{}, /*arg_attrs=*/{}, /*res_attrs=*/{});
+    }]>,
+    OpBuilder<(ins "::llvm::StringRef":$sym_name,
+                   "::mlir::FunctionType":$function_type,
+                   "::mlir::ArrayAttr":$argNames,
+                   CArg<"bool", "false">:$externC), [{
+      build($_builder, $_state, $_builder.getStringAttr(sym_name),
+            ::mlir::TypeAttr::get(function_type), argNames,
+            externC ? $_builder.getUnitAttr() : ::mlir::UnitAttr());
+    }]>
+  ];
   let hasCustomAssemblyFormat = 1;
   let hasVerifier = 1;
   let extraClassDeclaration = [{
     bool isDefinition() { return !getBody().empty(); }
+
+    // CallableOpInterface: a declaration has no region to inline.
+    ::mlir::Region *getCallableRegion() {
+      return isDefinition() ? &getBody() : nullptr;
+    }
+    ::llvm::ArrayRef<::mlir::Type> getArgumentTypes() {
+      return getFunctionType().getInputs();
+    }
+    ::llvm::ArrayRef<::mlir::Type> getResultTypes() {
+      return getFunctionType().getResults();
+    }
   }];
 }
 
-def ReturnOp : SystemCOp<"cpp.return"> {
+def SystemC_ReturnOp : SystemC_Op<"cpp.return", [
+    Pure, ReturnLike, Terminator
+  ]> {
   let summary = "Returns from the enclosing systemc.cpp.func";
   let arguments = (ins Variadic<AnyType>:$returnValues);
   let assemblyFormat = [{
@@ -317,8 +365,8 @@ def ReturnOp : SystemCOp<"cpp.return"> {
   let hasVerifier = 1;
 }
 
-def CallOp : SystemCOp<"cpp.call", [
-    DeclareOpInterfaceMethods<SymbolUserOpInterface>
+def SystemC_CallOp : SystemC_Op<"cpp.call", [
+    CallOpInterface, DeclareOpInterfaceMethods<SymbolUserOpInterface>
   ]> {
   let summary = "Calls a systemc.cpp.func by name";
   let description = [{
@@ -327,15 +375,47 @@ def CallOp : SystemCOp<"cpp.call", [
     ```
   }];
   let arguments = (ins FlatSymbolRefAttr:$callee,
-                       Variadic<AnyType>:$callee_operands);
+                       Variadic<AnyType>:$callee_operands,
+                       OptionalAttr<DictArrayAttr>:$arg_attrs,
+                       OptionalAttr<DictArrayAttr>:$res_attrs);
   let results = (outs Variadic<AnyType>);
   let assemblyFormat = [{
     $callee `(` $callee_operands `)` attr-dict `:`
     functional-type($callee_operands, results)
   }];
+  let builders = [
+    OpBuilder<(ins "::mlir::TypeRange":$results,
+                   "::mlir::FlatSymbolRefAttr":$callee,
+                   "::mlir::ValueRange":$callee_operands), [{
+      build($_builder, $_state, results, callee, callee_operands,
+            /*arg_attrs=*/{}, /*res_attrs=*/{});
+    }]>,
+    OpBuilder<(ins "::mlir::TypeRange":$results, "::llvm::StringRef":$callee,
+                   "::mlir::ValueRange":$callee_operands), [{
+      build($_builder, $_state, results,
+            ::mlir::FlatSymbolRefAttr::get($_builder.getContext(), callee),
+            callee_operands);
+    }]>
+  ];
+  let extraClassDeclaration = [{
+    ::mlir::CallInterfaceCallable getCallableForCallee() {
+      return getCalleeAttr();
+    }
+    void setCalleeFromCallable(::mlir::CallInterfaceCallable callee) {
+      setCalleeAttr(::llvm::cast<::mlir::FlatSymbolRefAttr>(
+          ::llvm::cast<::mlir::SymbolRefAttr>(callee)));
+    }
+    ::mlir::Operation::operand_range getArgOperands() {
+      return getCalleeOperands();
+    }
+    ::mlir::MutableOperandRange getArgOperandsMutable() {
+      return getCalleeOperandsMutable();
+    }
+  }];
 }
 
-def CallIndirectOp : SystemCOp<"cpp.call_indirect", [
+def SystemC_CallIndirectOp : SystemC_Op<"cpp.call_indirect", [
+    CallOpInterface,
     TypesMatchWith<"callee inputs are the operand types",
                    "callee", "callee_operands",
                    "::llvm::cast<::mlir::FunctionType>($_self).getInputs()">,
@@ -350,10 +430,33 @@ def CallIndirectOp : SystemCOp<"cpp.call_indirect", [
     ```
   }];
   let arguments = (ins FunctionType:$callee,
-                       Variadic<AnyType>:$callee_operands);
+                       Variadic<AnyType>:$callee_operands,
+                       OptionalAttr<DictArrayAttr>:$arg_attrs,
+                       OptionalAttr<DictArrayAttr>:$res_attrs);
   let results = (outs Variadic<AnyType>:$results);
   let assemblyFormat = [{
     $callee `(` $callee_operands `)` attr-dict `:` type($callee)
+  }];
+  let builders = [
+    OpBuilder<(ins "::mlir::TypeRange":$results, "::mlir::Value":$callee,
+                   "::mlir::ValueRange":$callee_operands), [{
+      build($_builder, $_state, results, callee, callee_operands,
+            /*arg_attrs=*/{}, /*res_attrs=*/{});
+    }]>
+  ];
+  let extraClassDeclaration = [{
+    ::mlir::CallInterfaceCallable getCallableForCallee() {
+      return ::mlir::Value(getCallee());
+    }
+    void setCalleeFromCallable(::mlir::CallInterfaceCallable callee) {
+      setOperand(0, ::llvm::cast<::mlir::Value>(callee));
+    }
+    ::mlir::Operation::operand_range getArgOperands() {
+      return getCalleeOperands();
+    }
+    ::mlir::MutableOperandRange getArgOperandsMutable() {
+      return getCalleeOperandsMutable();
+    }
   }];
 }
 

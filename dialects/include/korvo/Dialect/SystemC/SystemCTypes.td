@@ -11,29 +11,32 @@
 include "korvo/Dialect/SystemC/SystemCDialect.td"
 include "mlir/IR/AttrTypeBase.td"
 
-class SystemCType<string name, string typeMnemonic>
-    : TypeDef<SystemCDialect, name> {
+class SystemC_Type<string name, string typeMnemonic>
+    : TypeDef<SystemC_Dialect, name> {
   let mnemonic = typeMnemonic;
 }
 
 // A port or signal that carries values of `baseType`.
-class ChannelType<string name, string typeMnemonic, string channelSummary>
-    : SystemCType<name, typeMnemonic> {
+class SystemC_ChannelType<string name, string typeMnemonic,
+                          string channelSummary>
+    : SystemC_Type<name, typeMnemonic> {
   let summary = channelSummary;
   let parameters = (ins "::mlir::Type":$baseType);
   let assemblyFormat = "`<` $baseType `>`";
 }
 
-def InputType : ChannelType<"Input", "in", "an sc_in port">;
-def InOutType : ChannelType<"InOut", "inout", "an sc_inout port">;
-def OutputType : ChannelType<"Output", "out", "an sc_out port">;
-def SignalType : ChannelType<"Signal", "signal", "an sc_signal">;
+def SystemC_InputType : SystemC_ChannelType<"Input", "in", "an sc_in port">;
+def SystemC_InOutType
+    : SystemC_ChannelType<"InOut", "inout", "an sc_inout port">;
+def SystemC_OutputType : SystemC_ChannelType<"Output", "out", "an sc_out port">;
+def SystemC_SignalType
+    : SystemC_ChannelType<"Signal", "signal", "an sc_signal">;
 
-def LogicType : SystemCType<"Logic", "logic"> {
+def SystemC_LogicType : SystemC_Type<"Logic", "logic"> {
   let summary = "a four-valued sc_logic bit";
 }
 
-def ModuleType : SystemCType<"Module", "module"> {
+def SystemC_ModuleType : SystemC_Type<"Module", "module"> {
   let summary = "an instance of the named module";
   let parameters = (ins "::mlir::StringAttr":$moduleName);
   let assemblyFormat = "`<` $moduleName `>`";
