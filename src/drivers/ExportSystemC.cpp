@@ -25,6 +25,8 @@
 #include "llvm/Support/Path.h"
 #include "llvm/Support/raw_ostream.h"
 
+#include <optional>
+
 using namespace korvo::ExportSystemC;
 
 /// The library's patterns with the switches of `options`, between the
@@ -174,9 +176,12 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
   mlir::OwningOpRef<mlir::ModuleOp> copy;
   if (llvm::failed(prepareDesign(module, copy, options)))
     return llvm::failure();
-  StandaloneHeaders standalone(module);
-  if (options.standaloneHeaders && llvm::failed(standalone.verifyAcyclic()))
-    return llvm::failure();
+  std::optional<StandaloneHeaders> standalone;
+  if (options.standaloneHeaders) {
+    standalone.emplace(module);
+    if (llvm::failed(standalone->verifyAcyclic()))
+      return llvm::failure();
+  }
   ExportLimits limits(module.getOperation(), options);
   // Every file starts with all of the module's include directives.
   llvm::SmallVector<mlir::Operation *, 6> operations;
@@ -230,7 +235,7 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
     if (options.standaloneHeaders) {
       title = (name + ".h").str();
       guard = getPortableIncludeGuard(title, options.guardPrefix);
-      localIncludes = standalone.getHeadersReferencedBy(&op);
+      localIncludes = standalone->getHeadersReferencedBy(&op);
       contents.localIncludes = localIncludes;
     }
     if (llvm::failed(

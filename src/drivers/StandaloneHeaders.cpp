@@ -32,7 +32,15 @@ StandaloneHeaders::StandaloneHeaders(mlir::ModuleOp module) {
       if (target && target != &op)
         referenced.insert(target);
     };
-    op.walk([&](mlir::Operation *nested) {
+    // Without recursion, so that deep nesting takes no stack.
+    llvm::SmallVector<mlir::Operation *> worklist = {&op};
+    while (!worklist.empty()) {
+      mlir::Operation *nested = worklist.pop_back_val();
+      // Pushed last to first, so that they are visited in program order.
+      for (mlir::Region &region : llvm::reverse(nested->getRegions()))
+        for (mlir::Block &block : llvm::reverse(region))
+          for (mlir::Operation &inner : llvm::reverse(block))
+            worklist.push_back(&inner);
       // Instances name their module by type, calls by symbol reference.
       for (mlir::Type type : nested->getResultTypes())
         if (auto moduleType = llvm::dyn_cast<korvo::systemc::ModuleType>(type))
@@ -46,7 +54,7 @@ StandaloneHeaders::StandaloneHeaders(mlir::ModuleOp module) {
         properties.walk([&](mlir::SymbolRefAttr ref) {
           note(ref.getRootReference().getValue());
         });
-    });
+    }
     references[&op] = referenced.takeVector();
   }
 }
