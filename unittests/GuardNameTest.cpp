@@ -1,6 +1,6 @@
 //===- GuardNameTest.cpp - Include guards derived from file names ---------===//
 
-#include "IncludeGuard.h"
+#include "systemc-export/IncludeGuard.h"
 
 #include "gtest/gtest.h"
 

@@ -2,7 +2,8 @@
 //
 // A fixed, seeded set of random well-typed designs: each verifies, exports
 // without a placeholder, and the header compiles with g++ against SystemC;
-// and so does each after MLIR's canonicalizer, CSE, inliner and symbol DCE.
+// and so does each after MLIR's canonicalizer, CSE, inliner and symbol DCE,
+// and each exported with the switches that change the text.
 //
 //===----------------------------------------------------------------------===//
 
@@ -93,7 +94,8 @@ protected:
     return finish(start(args, logFile), logFile, log);
   }
 
-  void compileDesigns(bool transform);
+  void compileDesigns(bool transform,
+                      const korvo::ExportSystemC::ExportOptions &options = {});
 
   std::string compiler;
   llvm::SmallString<128> dir;
@@ -102,7 +104,8 @@ protected:
 /// Exports the design of `seed`, after the passes when `transform` is set;
 /// empty when it fails to verify, transform or export, with the reason added
 /// to the test's failures.
-std::string exportDesign(unsigned seed, bool transform) {
+std::string exportDesign(unsigned seed, bool transform,
+                         const korvo::ExportSystemC::ExportOptions &options) {
   mlir::DialectRegistry registry;
   korvo::registerKorvoDialects(registry);
   mlir::MLIRContext context(registry);
@@ -132,7 +135,7 @@ std::string exportDesign(unsigned seed, bool transform) {
   }
   std::string text;
   llvm::raw_string_ostream os(text);
-  if (mlir::failed(korvo::ExportSystemC::exportSystemC(*module, os))) {
+  if (mlir::failed(korvo::ExportSystemC::exportSystemC(*module, os, options))) {
     ADD_FAILURE() << "design " << seed << " does not export:\n"
                   << diagnostics << text;
     return {};
@@ -140,7 +143,8 @@ std::string exportDesign(unsigned seed, bool transform) {
   return text;
 }
 
-void RandomDesignCompileTest::compileDesigns(bool transform) {
+void RandomDesignCompileTest::compileDesigns(
+    bool transform, const korvo::ExportSystemC::ExportOptions &options) {
   // SystemC's header is most of each compile: precompile it once.
   std::string prefix = path("systemc_prefix.h");
   write(prefix, "#include <systemc.h>\n");
@@ -150,7 +154,7 @@ void RandomDesignCompileTest::compileDesigns(bool transform) {
 
   std::vector<std::string> headers;
   for (unsigned seed = 0; seed < numDesigns; ++seed) {
-    std::string text = exportDesign(seed, transform);
+    std::string text = exportDesign(seed, transform, options);
     if (text.empty())
       continue;
     headers.push_back(path("design" + llvm::Twine(seed) + ".h"));
@@ -206,6 +210,16 @@ TEST_F(RandomDesignCompileTest, SeededDesignsCompile) { compileDesigns(false); }
 
 TEST_F(RandomDesignCompileTest, SeededDesignsCompileAfterMLIRPasses) {
   compileDesigns(true);
+}
+
+// Named, evaluated once and inline. The designs' instances leave ports
+// unbound, which the design checks would refuse.
+TEST_F(RandomDesignCompileTest, SeededDesignsCompileWithSwitches) {
+  korvo::ExportSystemC::ExportOptions options;
+  options.namedHierarchy = true;
+  options.evaluateOnce = true;
+  options.inlineFunctions = true;
+  compileDesigns(false, options);
 }
 
 } // namespace

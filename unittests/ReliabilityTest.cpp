@@ -581,14 +581,20 @@ TEST_F(ReliabilityTest, DeepSplitFailure) {
   b.create(OperationState(loc, "test.unknown"));
   context.allowUnregisteredDialects();
 
-  llvm::SmallString<128> dir;
-  ASSERT_FALSE(llvm::sys::fs::createUniqueDirectory("korvo-deep", dir));
-  DiagnosticLog log(context);
-  EXPECT_TRUE(failed(korvo::ExportSystemC::exportSplitSystemC(*module, dir)));
-  llvm::sys::fs::remove_directories(dir);
-  ASSERT_EQ(log.messages.size(), 2u);
-  EXPECT_EQ(log.messages[1].rfind("failed to emit to file", 0), 0u);
-  EXPECT_TRUE(log.notes.empty());
+  // Standalone headers look through the whole symbol for references.
+  for (bool standalone : {false, true}) {
+    korvo::ExportSystemC::ExportOptions options;
+    options.standaloneHeaders = standalone;
+    llvm::SmallString<128> dir;
+    ASSERT_FALSE(llvm::sys::fs::createUniqueDirectory("korvo-deep", dir));
+    DiagnosticLog log(context);
+    EXPECT_TRUE(failed(
+        korvo::ExportSystemC::exportSplitSystemC(*module, dir, options)));
+    llvm::sys::fs::remove_directories(dir);
+    ASSERT_EQ(log.messages.size(), 2u);
+    EXPECT_EQ(log.messages[1].rfind("failed to emit to file", 0), 0u);
+    EXPECT_TRUE(log.notes.empty());
+  }
 }
 
 /// Builds a hostile design from `choices` and exports it both ways, as the

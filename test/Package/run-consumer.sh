@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs a build into a fresh prefix, builds the out-of-tree consumer
-# against nothing but that prefix, and checks the text it prints.
+# against nothing but that prefix, and checks the header it prints and the
+# split headers it writes.
 #
 # usage: run-consumer.sh <build dir> <scratch dir> <cmake> <generator>
 #                        <c++ compiler> [<extra compile and link flags>
@@ -45,3 +46,5 @@ quiet build "$cmake" --build "$scratch/consumer"
 
 "$scratch/consumer/infix-export" "$here/Inputs/mac.mlir" > "$scratch/mac.actual"
 diff -u "$here/Inputs/mac.expected" "$scratch/mac.actual"
+"$scratch/consumer/infix-export" "$here/Inputs/mac.mlir" "$scratch/split"
+diff -ru "$here/Inputs/split" "$scratch/split"

@@ -1,6 +1,8 @@
 //===- korvo-opt.cpp - Parse, verify, transform and print korvo IR --------===//
 
 #include "korvo/Dialect/RegisterDialects.h"
+#include "korvo/Dialect/SystemC/SystemCChecks.h"
+#include "korvo/Dialect/SystemC/SystemCEvaluateOnce.h"
 
 #include "mlir/Conversion/ArithToEmitC/ArithToEmitC.h"
 #include "mlir/Conversion/FuncToEmitC/FuncToEmitC.h"
@@ -29,6 +31,8 @@ int main(int argc, char **argv) {
   mlir::registerConvertToEmitC();
   mlir::emitc::registerEmitCPasses();
 
+  korvo::systemc::registerSystemCCheckPass();
+  korvo::systemc::registerSystemCEvaluateOncePass();
   mlir::DialectRegistry registry;
   korvo::registerKorvoDialects(registry);
   registry.insert<mlir::arith::ArithDialect, mlir::scf::SCFDialect,
