@@ -3,6 +3,7 @@
 #include "IncludeGuard.h"
 
 #include "systemc-export/BuiltinEmitters.h"
+#include "systemc-export/CombEmitters.h"
 #include "systemc-export/EmissionPrinter.h"
 #include "systemc-export/EmitCEmitters.h"
 #include "systemc-export/ExportSystemC.h"
@@ -31,6 +32,7 @@ emitOperations(llvm::ArrayRef<mlir::Operation *> operations,
   populateHWEmitters(opPatterns, context);
   populateSystemCOpEmitters(opPatterns, context);
   populateEmitCOpEmitters(opPatterns, context);
+  populateCombEmitters(opPatterns, context);
 
   EmissionPatternSet<TypeEmissionPatternBase> typePatterns;
   populateBuiltinTypeEmitters(typePatterns);
