@@ -142,6 +142,17 @@ static IntegerAttr getConstant(Value value) {
   return constant ? constant.getValueAttr() : IntegerAttr();
 }
 
+static bool isZero(Value value) {
+  IntegerAttr constant = getConstant(value);
+  return constant && constant.getValue().isZero();
+}
+
+/// Whether a concatenation puts only zeros above its lowest operand.
+static bool isZeroExtension(ConcatOp op) {
+  OperandRange inputs = op.getInputs();
+  return inputs.size() > 1 && llvm::all_of(inputs.drop_back(), isZero);
+}
+
 static bool isCombOp(Operation *op) {
   return op && isa<CombDialect>(op->getDialect());
 }
@@ -498,6 +509,10 @@ static Shape getShape(Operation *op) {
       .Case<ConcatOp, ReplicateOp>([&](Operation *op) -> Shape {
         Precedence prec = isa<ConcatOp>(op) ? Precedence::BitwiseOr
                                             : Precedence::Multiplicative;
+        // A zero extension is a cast of its operand.
+        auto concat = dyn_cast<ConcatOp>(op);
+        if (!big && concat && isZeroExtension(concat))
+          prec = Precedence::Unary;
         if (!big && (width == 8 || width == 16))
           return castAround(prec);
         return {prec};
@@ -793,13 +808,8 @@ static void emitComparison(ICmpOp op, EmissionPrinter &printer) {
     emitSignedOperand(rhs, width, printer);
     return;
   }
-  // sc_uint<W> compares with sc_uint<W>, a builtin with a builtin.
-  if (getForm(lhs) != getForm(rhs)) {
-    emitBuiltinOperand(lhs, binaryOperand, printer);
-    printer << comparison;
-    emitBuiltinOperand(rhs, binaryOperand, printer);
-    return;
-  }
+  // sc_uint<W> compares with a builtin as a builtin: SystemC's own
+  // comparisons take only its classes.
   emitBinary(lhs, comparison, rhs, printer);
 }
 
@@ -828,22 +838,31 @@ static void emitConcat(ConcatOp op, unsigned width, EmissionPrinter &printer) {
     reportError(op, "needs an operand", printer);
     return;
   }
+  // Zeros above the lowest operand add nothing but text.
+  SmallVector<std::pair<Value, uint64_t>> parts;
   uint64_t shift = width;
+  for (Value input : inputs) {
+    shift -= std::min<uint64_t>(shift, getWidth(input));
+    if (!shift || !isZero(input))
+      parts.push_back({input, shift});
+  }
   StringRef working = getWorkingType(width);
+  bool alone = isZeroExtension(op);
   llvm::interleave(
-      inputs,
-      [&](Value input) {
-        shift -= std::min<uint64_t>(shift, getWidth(input));
+      parts,
+      [&](std::pair<Value, uint64_t> part) {
+        auto [input, shift] = part;
         if (isBig(width)) {
           printer << (shift ? "(" : "");
           emitBigUintOperand(input, width, printer);
         } else {
           // Shifted operands compute in the working type; the lowest is
-          // cast only if it is wider than that.
+          // cast only if it is wider than that, or if it stands alone.
           Form form = promote(getForm(input));
-          bool cast = working == "uint32_t"
-                          ? form == Form::Unsigned || (shift && form == Form::Int)
-                          : shift && form != Form::Unsigned;
+          bool cast = alone || (working == "uint32_t"
+                                    ? form == Form::Unsigned ||
+                                          (shift && form == Form::Int)
+                                    : shift && form != Form::Unsigned);
           printer << (shift ? "(" : "");
           if (cast) {
             printer << "(" << working << ") ";

@@ -16,8 +16,10 @@ the same script with --trees 100000 (see README.md next to it).
 """
 
 import argparse
+import concurrent.futures
 import os
 import random
+import shutil
 import subprocess
 import sys
 
@@ -373,7 +375,7 @@ def run(cmd, **kwargs):
         sys.stderr.write("command failed: %s\n%s%s" % (" ".join(cmd),
                                                          result.stdout,
                                                          result.stderr))
-        sys.exit(1)
+        raise SystemExit(1)
     return result.stdout
 
 
@@ -397,7 +399,7 @@ def run_batch(args, seed, first, count):
     systemc = os.path.join(work, "systemc-sim")
     # Random trees compare a value with itself or test constants, which
     # -Wtautological-compare reports; everything else of -Wall stays an error.
-    run([args.cxx, "-std=c++17", "-O1", "-Wall", "-Werror",
+    run([args.cxx, "-std=c++17", "-Wall", "-Werror",
          "-Wno-tautological-compare",
          os.path.join(work, "testbench.cpp"), "-o", systemc, "-lsystemc"])
     run(["verilator", "--binary", "-Wno-fatal", "-Wno-lint", "-Wno-style",
@@ -426,6 +428,9 @@ def run_batch(args, seed, first, count):
         print("verilator gave %d results, expected %d"
               % (len(want), count * args.vectors))
         mismatches += 1
+    # A batch that agrees leaves nothing behind unless asked to.
+    if not mismatches and not args.keep:
+        shutil.rmtree(work)
     return mismatches
 
 
@@ -437,17 +442,23 @@ def main():
     parser.add_argument("--trees", type=int, default=300)
     parser.add_argument("--batch", type=int, default=300)
     parser.add_argument("--vectors", type=int, default=8)
+    parser.add_argument("--keep", action="store_true",
+                        help="keep the files of batches that agree")
+    parser.add_argument("--jobs", type=int, default=1,
+                        help="batches built and run at once")
     parser.add_argument("--cxx", default=os.environ.get("CXX", "g++"))
     args = parser.parse_args()
 
-    total = 0
-    for first in range(0, args.trees, args.batch):
+    def batch(first):
         count = min(args.batch, args.trees - first)
         mismatches = run_batch(args, args.seed * 1000003 + first, first, count)
-        total += mismatches
         print("trees %d-%d: %d mismatches" % (first, first + count - 1,
                                               mismatches))
         sys.stdout.flush()
+        return mismatches
+
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        total = sum(pool.map(batch, range(0, args.trees, args.batch)))
     print("%d trees, %d vectors each, seed %d: %d mismatches"
           % (args.trees, args.vectors, args.seed, total))
     return 1 if total else 0
