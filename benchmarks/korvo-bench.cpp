@@ -6,6 +6,7 @@
 //   emitc/S      mlir::emitc::translateToCpp of emitc-sS.mlir
 //   split/S      exportSplitSystemC of systemc-sS.mlir into a fresh directory
 //   wide/N       exportSystemC of wide-N.mlir (one module with N ports)
+//   comb/S       exportSystemC of comb-sS.mlir (comb operations at many widths)
 // Usage: korvo-bench --designs=DIR [Google Benchmark flags]
 //
 //===----------------------------------------------------------------------===//
@@ -233,6 +234,7 @@ int main(int argc, char **argv) {
     add("parse/" + s, benchParse, file("systemc-s" + s + ".mlir"));
     add("export/" + s, benchExport, file("systemc-s" + s + ".mlir"));
     add("emitc/" + s, benchTranslateToCpp, file("emitc-s" + s + ".mlir"));
+    add("comb/" + s, benchExport, file("comb-s" + s + ".mlir"));
   }
   // Split export last: every file it writes leaves an entry in LLVM's
   // process-wide list of files to remove on a signal.

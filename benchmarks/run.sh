@@ -38,6 +38,7 @@ gen="python3 $root/benchmarks/gen_design.py"
 for s in $sizes; do
   $gen systemc --size "$s" -o "$out/systemc-s$s.mlir" 2> /dev/null
   $gen emitc --size "$s" -o "$out/emitc-s$s.mlir" 2> /dev/null
+  $gen comb --size "$s" -o "$out/comb-s$s.mlir" 2> /dev/null
 done
 for n in 10000 20000; do
   $gen wide --ports "$n" -o "$out/wide-$n.mlir" 2> /dev/null
