@@ -71,8 +71,7 @@ protected:
     DiagnosticLog log(context);
     Exported result;
     llvm::raw_string_ostream os(result.text);
-    result.failed =
-        failed(korvo::ExportSystemC::exportSystemC(*module, os));
+    result.failed = failed(korvo::ExportSystemC::exportSystemC(*module, os));
     result.errors = log.messages;
     return result;
   }
@@ -112,22 +111,23 @@ TEST_F(CombReliabilityTest, LongChains) {
 /// cycle; pass-throughs in a cycle must not be followed for ever.
 TEST_F(CombReliabilityTest, Cycles) {
   Type i12 = builder.getIntegerType(12);
-  auto scModule = sc::SCModuleOp::create(builder, loc, "M",
-                                         builder.getArrayAttr({}));
+  auto scModule =
+      sc::SCModuleOp::create(builder, loc, "M", builder.getArrayAttr({}));
   builder.createBlock(&scModule.getBody());
   Value placeholder = raw("test.placeholder", {}, i12);
   Value first = raw("comb.concat", placeholder, i12);
-  Value second = raw("comb.extract", first, i12,
-                     {builder.getNamedAttr("lowBit",
-                                           builder.getI32IntegerAttr(0))});
+  Value second =
+      raw("comb.extract", first, i12,
+          {builder.getNamedAttr("lowBit", builder.getI32IntegerAttr(0))});
   placeholder.replaceAllUsesWith(second);
   placeholder.getDefiningOp()->erase();
   Value added = comb::AddOp::create(builder, loc, second, first);
-  auto to = comb::ToSystemCOp::create(
-      builder, loc, sc::UIntType::get(&context, 12), added);
+  auto to = comb::ToSystemCOp::create(builder, loc,
+                                      sc::UIntType::get(&context, 12), added);
   auto signal = sc::SignalOp::create(
-      builder, loc, sc::SignalType::get(&context, sc::UIntType::get(&context, 12)),
-      "s", false);
+      builder, loc,
+      sc::SignalType::get(&context, sc::UIntType::get(&context, 12)), "s",
+      false);
   auto func = sc::SCFuncOp::create(builder, loc, "f");
   if (func.getBody().empty())
     builder.createBlock(&func.getBody());
@@ -146,9 +146,9 @@ TEST_F(CombReliabilityTest, UnverifiedOperations) {
   Value a = beginFunction();
   Type i32 = builder.getI32Type();
   Value floats = raw("comb.add", {a, a}, builder.getF32Type());
-  Value fromFloats = raw("comb.extract", floats, i32,
-                         {builder.getNamedAttr("lowBit",
-                                               builder.getI32IntegerAttr(0))});
+  Value fromFloats =
+      raw("comb.extract", floats, i32,
+          {builder.getNamedAttr("lowBit", builder.getI32IntegerAttr(0))});
   Value noLowBit = raw("comb.extract", a, i32);
   Value noPredicate = raw("comb.icmp", {a, a}, builder.getI1Type());
   Value empty = raw("comb.concat", {}, i32);
@@ -165,21 +165,21 @@ TEST_F(CombReliabilityTest, UnverifiedOperations) {
 
   Exported result = exportModule();
   EXPECT_TRUE(result.failed);
-  EXPECT_EQ(
-      result.errors,
-      (std::vector<std::string>{
-          "'comb.mux' has 1 operands and 1 results, which its definition "
-          "does not allow",
-          "'comb.from_systemc' op cannot read this type as an integer",
-          "'comb.to_systemc' op cannot write an integer into this type",
-          "'comb.icmp' op requires attribute 'predicate'",
-          "'comb.concat' op needs an operand",
-          "inlining not supported for value '%7 = \"comb.mux\"(%arg0) : "
-          "(i32) -> i32'\n",
-          "'comb.extract' op operands and results must be integers of at "
-          "least 1 bit",
-          "'comb.extract' op requires attribute 'lowBit'"}));
-  EXPECT_TRUE(contains(result.text, "<<ERROR (cannot read this type as an integer)>>;"));
+  EXPECT_EQ(result.errors,
+            (std::vector<std::string>{
+                "'comb.mux' has 1 operands and 1 results, which its definition "
+                "does not allow",
+                "'comb.from_systemc' op cannot read this type as an integer",
+                "'comb.to_systemc' op cannot write an integer into this type",
+                "'comb.icmp' op requires attribute 'predicate'",
+                "'comb.concat' op needs an operand",
+                "inlining not supported for value '%7 = \"comb.mux\"(%arg0) : "
+                "(i32) -> i32'\n",
+                "'comb.extract' op operands and results must be integers of at "
+                "least 1 bit",
+                "'comb.extract' op requires attribute 'lowBit'"}));
+  EXPECT_TRUE(contains(result.text,
+                       "<<ERROR (cannot read this type as an integer)>>;"));
   EXPECT_TRUE(contains(result.text, "return "));
 }
 

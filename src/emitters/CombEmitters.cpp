@@ -35,8 +35,9 @@ namespace systemc = korvo::systemc;
 
 /// The width of a comb value, or 0 for a type that unverified IR put there.
 static unsigned getWidth(Value value) {
-  return isCombInteger(value.getType()) ? value.getType().getIntOrFloatBitWidth()
-                                        : 0;
+  return isCombInteger(value.getType())
+             ? value.getType().getIntOrFloatBitWidth()
+             : 0;
 }
 
 static bool isNative(unsigned width) {
@@ -258,8 +259,8 @@ static void emitOperand(Value value, Precedence prec,
 
 static void emitPrintedInput(Value input, EmissionPrinter &printer) {
   // No C++ operator binds as loosely as the comma.
-  Precedence prec = getOperandPrecedence(input) ? Precedence::Comma
-                                                : Precedence::Unary;
+  Precedence prec =
+      getOperandPrecedence(input) ? Precedence::Comma : Precedence::Unary;
   if (getWidth(input))
     emitOperand(input, prec, printer);
   else
@@ -426,8 +427,7 @@ static Form getOpForm(Operation *op) {
       .Case([&](ExtractOp extract) {
         Value input = extract.getInput();
         uint64_t lowBit = extract.getLowBitAttr() ? extract.getLowBit() : 0;
-        if (isBig(getWidth(input)) && big &&
-            lowBit + width == getWidth(input))
+        if (isBig(getWidth(input)) && big && lowBit + width == getWidth(input))
           return Form::ScUnsigned;
         if (isBig(getWidth(input)) && width == 64)
           return Form::Unsigned;
@@ -447,8 +447,8 @@ static Shape getShape(Operation *op) {
       (!isStorageConversion(op) && !hasIntegerTypes(op)))
     return {Precedence::Atom};
   if (getPrintedInput(op))
-    return {getOperandPrecedence(op->getResult(0))
-                .value_or(Precedence::Postfix)};
+    return {
+        getOperandPrecedence(op->getResult(0)).value_or(Precedence::Postfix)};
   unsigned width = getWidth(op->getResult(0));
   bool big = isBig(width);
   auto isArithmetic = [&](Value operand) {
@@ -456,8 +456,8 @@ static Shape getShape(Operation *op) {
   };
   return llvm::TypeSwitch<Operation *, Shape>(op)
       .Case<AddOp, SubOp, MulOp>([&](Operation *op) -> Shape {
-        Precedence prec = isa<MulOp>(op) ? Precedence::Multiplicative
-                                         : Precedence::Additive;
+        Precedence prec =
+            isa<MulOp>(op) ? Precedence::Multiplicative : Precedence::Additive;
         if (width == 1)
           return {isa<MulOp>(op) ? Precedence::LogicalAnd
                                  : Precedence::Equality};
@@ -526,8 +526,8 @@ static Shape getShape(Operation *op) {
             return top ? Shape{Precedence::Shift}
                        : castAround(lowBit ? Precedence::Atom
                                            : Precedence::Postfix);
-          Precedence inner = width == 1 && !top ? Precedence::BitwiseAnd
-                                                : Precedence::Postfix;
+          Precedence inner =
+              width == 1 && !top ? Precedence::BitwiseAnd : Precedence::Postfix;
           return width == 64 ? Shape{inner} : castAround(inner);
         }
         if (isPlainExtract(extract))
@@ -859,10 +859,10 @@ static void emitConcat(ConcatOp op, unsigned width, EmissionPrinter &printer) {
           // Shifted operands compute in the working type; the lowest is
           // cast only if it is wider than that, or if it stands alone.
           Form form = promote(getForm(input));
-          bool cast = alone || (working == "uint32_t"
-                                    ? form == Form::Unsigned ||
-                                          (shift && form == Form::Int)
-                                    : shift && form != Form::Unsigned);
+          bool cast = alone ||
+                      (working == "uint32_t" ? form == Form::Unsigned ||
+                                                   (shift && form == Form::Int)
+                                             : shift && form != Form::Unsigned);
           printer << (shift ? "(" : "");
           if (cast) {
             printer << "(" << working << ") ";
@@ -973,10 +973,10 @@ static bool isStoredAsIs(ToSystemCOp op) {
   Value input = op.getInput();
   Type type = op.getType();
   unsigned width = getWidth(input);
-  return width && ((isa<systemc::UIntType>(type) &&
-                    getForm(input) == Form::ScUint &&
-                    getStorageWidth(type) == width) ||
-                   (isa<systemc::BigUIntType>(type) && isExactBig(input, width)));
+  return width &&
+         ((isa<systemc::UIntType>(type) && getForm(input) == Form::ScUint &&
+           getStorageWidth(type) == width) ||
+          (isa<systemc::BigUIntType>(type) && isExactBig(input, width)));
 }
 
 static void emitToSystemC(ToSystemCOp op, EmissionPrinter &printer) {
@@ -1003,8 +1003,7 @@ static void emitToSystemC(ToSystemCOp op, EmissionPrinter &printer) {
 static void emitExpression(Operation *op, const Shape &shape,
                            EmissionPrinter &printer) {
   unsigned width = getWidth(op->getResult(0));
-  if (width == 1 && op->getNumOperands() == 2 &&
-      !isa<ICmpOp, ConcatOp>(op))
+  if (width == 1 && op->getNumOperands() == 2 && !isa<ICmpOp, ConcatOp>(op))
     return emitOneBitLogic(op, printer);
   llvm::TypeSwitch<Operation *>(op)
       .Case<AddOp, SubOp, MulOp, AndOp, OrOp, XorOp>([&](Operation *op) {
@@ -1024,8 +1023,9 @@ static void emitExpression(Operation *op, const Shape &shape,
       .Case([&](ICmpOp icmp) { emitComparison(icmp, printer); })
       .Case([&](MuxOp mux) { emitMux(mux, width, printer); })
       .Case([&](ConcatOp concat) { emitConcat(concat, width, printer); })
-      .Case(
-          [&](ReplicateOp replicate) { emitReplicate(replicate, width, printer); })
+      .Case([&](ReplicateOp replicate) {
+        emitReplicate(replicate, width, printer);
+      })
       .Case([&](ExtractOp extract) {
         emitExtract(extract, width, shape.cast, printer);
       })

@@ -18,10 +18,11 @@ bool korvo::comb::isCombInteger(Type type) {
 #define GET_OP_CLASSES
 #include "korvo/Dialect/Comb/CombOps.cpp.inc"
 
-LogicalResult ConcatOp::inferReturnTypes(
-    MLIRContext *context, std::optional<Location> location, ValueRange operands,
-    DictionaryAttr, OpaqueProperties, RegionRange,
-    SmallVectorImpl<Type> &results) {
+LogicalResult ConcatOp::inferReturnTypes(MLIRContext *context,
+                                         std::optional<Location> location,
+                                         ValueRange operands, DictionaryAttr,
+                                         OpaqueProperties, RegionRange,
+                                         SmallVectorImpl<Type> &results) {
   if (operands.empty())
     return emitOptionalError(location, "'comb.concat' needs an operand");
   uint64_t width = 0;
@@ -51,8 +52,8 @@ LogicalResult ExtractOp::verify() {
   uint64_t lowBit = getLowBit();
   if (lowBit + width > inputWidth)
     return emitOpError("bits ")
-           << lowBit << " to " << lowBit + width - 1
-           << " lie outside the " << inputWidth << "-bit input";
+           << lowBit << " to " << lowBit + width - 1 << " lie outside the "
+           << inputWidth << "-bit input";
   return success();
 }
 
@@ -70,9 +71,8 @@ LogicalResult ReplicateOp::verify() {
 static unsigned getStorageWidth(Type type, bool writable) {
   using namespace korvo::systemc;
   return llvm::TypeSwitch<Type, unsigned>(type)
-      .Case<UIntType, IntType>([](auto t) {
-        return t.getWidth() <= 64 ? t.getWidth() : 0;
-      })
+      .Case<UIntType, IntType>(
+          [](auto t) { return t.getWidth() <= 64 ? t.getWidth() : 0; })
       .Case<BigUIntType, BigIntType, BitVectorType>(
           [](auto t) { return t.getWidth(); })
       .Case([&](LogicVectorType t) { return writable ? t.getWidth() : 0; })
@@ -87,8 +87,8 @@ static LogicalResult verifyStorage(Operation *op, Type storage, Type integer,
     return op->emitOpError("cannot convert ")
            << (writable ? "into " : "from ") << storage
            << ": expected !systemc.uint<W> or int<W> of at most 64 bits, "
-           << "biguint<W>, bigint<W>, bv<W>"
-           << (writable ? ", lv<W>" : "") << " or logic";
+           << "biguint<W>, bigint<W>, bv<W>" << (writable ? ", lv<W>" : "")
+           << " or logic";
   unsigned integerWidth = integer.getIntOrFloatBitWidth();
   if (width != integerWidth)
     return op->emitOpError("width ")
