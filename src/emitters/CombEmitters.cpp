@@ -50,14 +50,15 @@ static bool isBig(unsigned width) { return width > 64; }
 /// class, except that below 65 bits outside the native widths a value is an
 /// sc_uint<W> or a builtin unsigned integer, and beyond 64 an sc_biguint<W>
 /// or the sc_unsigned that SystemC's own operators return. The class decides
-/// which conversions a consumer needs: C++ finds `sc_uint<W> == uint64_t`
-/// and `c ? sc_uint<W> : uint64_t` ambiguous.
+/// which conversions a consumer needs: C++ finds `c ? sc_uint<W> : uint64_t`
+/// ambiguous, and the arithmetic of int can overflow where that of unsigned
+/// wraps.
 enum class Form {
   /// bool, uint8_t, uint16_t or int: promotes to int (1, 8, 16 bits).
   Int,
   /// uint32_t (32 bits).
   U32,
-  /// A builtin unsigned integer of 32 or 64 bits (64 and other widths).
+  /// A 64-bit builtin unsigned integer (64 bits and the other widths).
   Unsigned,
   /// sc_uint<W>.
   ScUint,
