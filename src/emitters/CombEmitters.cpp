@@ -96,13 +96,12 @@ static void emitTypeName(unsigned width, EmissionPrinter &printer) {
   }
 }
 
-/// Writes the C++ type that reads a `width`-bit value in two's complement.
+/// Writes the C++ type that reads a `width`-bit value in two's complement:
+/// a SystemC class at every width, since a builtin signed cast of a constant
+/// that does not fit makes GCC report an overflow, and sc_int<W> computes in
+/// int64_t, where a quotient below 64 bits cannot overflow.
 static void emitSignedTypeName(unsigned width, EmissionPrinter &printer) {
-  if (width != 1 && isNative(width))
-    printer << "int" << int64_t(width) << "_t";
-  else
-    printer << (isBig(width) ? "sc_bigint<" : "sc_int<") << int64_t(width)
-            << ">";
+  printer << (isBig(width) ? "sc_bigint<" : "sc_int<") << int64_t(width) << ">";
 }
 
 /// Writes a `width`-bit literal in the form that width computes in.
@@ -702,19 +701,12 @@ static void emitDivision(Operation *op, unsigned width,
 
   emitOperand(rhs, binaryOperand, printer);
   printer << " != 0 ? ";
-  auto emitSigned = [&](Value value) {
-    // At 32 bits the signed quotient computes in 64, where the most negative
-    // value divided by -1 does not overflow.
-    if (width == 32 && value == lhs)
-      printer << "(int64_t) ";
-    emitSignedOperand(value, width, printer);
-  };
   if (isBig(width)) {
     emitBigCastOpen(width, printer);
     if (isSigned) {
-      emitSigned(lhs);
+      emitSignedOperand(lhs, width, printer);
       printer << divOp;
-      emitSigned(rhs);
+      emitSignedOperand(rhs, width, printer);
     } else {
       emitBinary(lhs, divOp, rhs, printer);
     }
@@ -726,9 +718,9 @@ static void emitDivision(Operation *op, unsigned width,
     return;
   }
   if (isSigned) {
-    emitSigned(lhs);
+    emitSignedOperand(lhs, width, printer);
     printer << divOp;
-    emitSigned(rhs);
+    emitSignedOperand(rhs, width, printer);
     printer << " : ";
     // The dividend itself, in the type the quotient computes in: C++ finds
     // the conditional of an int64_t and an sc_int<W> ambiguous.

@@ -71,7 +71,7 @@ systemc.cpp.func @wide(%a: !systemc.biguint<100>, %b: !systemc.biguint<100>) -> 
 
 // Shifts by the width or more give 0, or the sign.
 // CHECK-LABEL:uint32_t shifts(uint32_t a, uint32_t b) {
-// CHECK-NEXT:  return ((b < 32 ? a << b : 0) ^ (b < 32 ? a >> b : 0)) ^ (uint32_t) ((int32_t) a >> (b < 32 ? b : 31));
+// CHECK-NEXT:  return ((b < 32 ? a << b : 0) ^ (b < 32 ? a >> b : 0)) ^ (uint32_t) ((sc_int<32>) a >> (b < 32 ? b : 31));
 systemc.cpp.func @shifts(%a: i32, %b: i32) -> i32 attributes {argNames = ["a", "b"]} {
   %l = comb.shl %a, %b : i32
   %r = comb.shru %a, %b : i32

@@ -5,7 +5,7 @@
 // Division by zero gives all ones, a remainder by zero the dividend; at 32
 // bits the signed quotient computes in 64, where MIN / -1 cannot overflow.
 // CHECK-LABEL:uint32_t divide(uint32_t a, uint32_t b) {
-// CHECK-NEXT:  return ((b != 0 ? a / b : 4294967295u) ^ (b != 0 ? a % b : a)) ^ (uint32_t) (b != 0 ? (int64_t) (int32_t) a / (int32_t) b : -1);
+// CHECK-NEXT:  return ((b != 0 ? a / b : 4294967295u) ^ (b != 0 ? a % b : a)) ^ (uint32_t) (b != 0 ? (sc_int<32>) a / (sc_int<32>) b : -1);
 systemc.cpp.func @divide(%a: i32, %b: i32) -> i32 attributes {argNames = ["a", "b"]} {
   %q = comb.divu %a, %b : i32
   %r = comb.modu %a, %b : i32
@@ -17,7 +17,7 @@ systemc.cpp.func @divide(%a: i32, %b: i32) -> i32 attributes {argNames = ["a", "
 
 // At 64 bits nothing is wider, so MIN / -1 is answered before dividing.
 // CHECK-LABEL:uint64_t divide64(uint64_t a, uint64_t b) {
-// CHECK-NEXT:  return b == 0 ? a : b == 18446744073709551615ull ? 0 : (uint64_t) ((int64_t) a % (int64_t) b);
+// CHECK-NEXT:  return b == 0 ? a : b == 18446744073709551615ull ? 0 : (uint64_t) ((sc_int<64>) a % (sc_int<64>) b);
 systemc.cpp.func @divide64(%a: i64, %b: i64) -> i64 attributes {argNames = ["a", "b"]} {
   %r = comb.mods %a, %b : i64
   systemc.cpp.return %r : i64
