@@ -411,7 +411,7 @@ static bool isPlainExtract(ExtractOp op) {
 
 /// The form of a comb op's result; it depends on the operands only for
 /// extracts.
-static Form getOpForm(Operation *op) {
+LLVM_ATTRIBUTE_NOINLINE static Form getOpForm(Operation *op) {
   unsigned width = getWidth(op->getResult(0));
   bool big = isBig(width);
   Form arithmetic = big ? Form::ScUnsigned : getArithmeticForm(width);
@@ -442,7 +442,7 @@ static Shape castAround(Precedence inner) {
   return {Precedence::Unary, true, inner};
 }
 
-static Shape getShape(Operation *op) {
+LLVM_ATTRIBUTE_NOINLINE static Shape getShape(Operation *op) {
   if (!hasDefinedArity(op) ||
       (!isStorageConversion(op) && !hasIntegerTypes(op)))
     return {Precedence::Atom};
@@ -571,7 +571,8 @@ static void emitBinary(Value lhs, StringRef op, Value rhs,
   emitOperand(rhs, binaryOperand, printer);
 }
 
-static void emitOneBitLogic(Operation *op, EmissionPrinter &printer) {
+LLVM_ATTRIBUTE_NOINLINE static void emitOneBitLogic(Operation *op,
+                                                    EmissionPrinter &printer) {
   Value lhs = op->getOperand(0), rhs = op->getOperand(1);
   // At one bit a sum and a difference are an exclusive or, a product an
   // and; the shifts, remainders and quotients reduce to one condition.
@@ -622,7 +623,8 @@ static void emitAllOnes(unsigned width, EmissionPrinter &printer) {
   emitLiteral(APInt::getAllOnes(width), width, printer);
 }
 
-static void emitShift(Operation *op, unsigned width, EmissionPrinter &printer) {
+LLVM_ATTRIBUTE_NOINLINE static void emitShift(Operation *op, unsigned width,
+                                              EmissionPrinter &printer) {
   Value lhs = op->getOperand(0), rhs = op->getOperand(1);
   bool left = isa<ShlOp>(op);
   if (isa<ShrSOp>(op)) {
@@ -664,8 +666,8 @@ static void emitShift(Operation *op, unsigned width, EmissionPrinter &printer) {
       printer);
 }
 
-static void emitDivision(Operation *op, unsigned width,
-                         EmissionPrinter &printer) {
+LLVM_ATTRIBUTE_NOINLINE static void emitDivision(Operation *op, unsigned width,
+                                                 EmissionPrinter &printer) {
   Value lhs = op->getOperand(0), rhs = op->getOperand(1);
   bool isSigned = isa<DivSOp, ModSOp>(op);
   bool isDiv = isa<DivUOp, DivSOp>(op);
@@ -784,7 +786,8 @@ static ICmpPredicate getOneBitPredicate(ICmpPredicate predicate) {
   }
 }
 
-static void emitComparison(ICmpOp op, EmissionPrinter &printer) {
+LLVM_ATTRIBUTE_NOINLINE static void emitComparison(ICmpOp op,
+                                                   EmissionPrinter &printer) {
   if (!op.getPredicateAttr()) {
     reportError(op, "requires attribute 'predicate'", printer);
     return;
@@ -806,7 +809,8 @@ static void emitComparison(ICmpOp op, EmissionPrinter &printer) {
   emitBinary(lhs, comparison, rhs, printer);
 }
 
-static void emitMux(MuxOp op, unsigned width, EmissionPrinter &printer) {
+LLVM_ATTRIBUTE_NOINLINE static void emitMux(MuxOp op, unsigned width,
+                                            EmissionPrinter &printer) {
   emitOperand(op.getCond(), Precedence::Assignment, printer);
   printer << " ? ";
   auto emitBranch = [&](Value value) {
@@ -825,7 +829,8 @@ static StringRef getWorkingType(unsigned width) {
   return width <= 32 && isNative(width) ? "uint32_t" : "uint64_t";
 }
 
-static void emitConcat(ConcatOp op, unsigned width, EmissionPrinter &printer) {
+LLVM_ATTRIBUTE_NOINLINE static void emitConcat(ConcatOp op, unsigned width,
+                                               EmissionPrinter &printer) {
   OperandRange inputs = op.getInputs();
   if (inputs.empty()) {
     reportError(op, "needs an operand", printer);
@@ -870,8 +875,8 @@ static void emitConcat(ConcatOp op, unsigned width, EmissionPrinter &printer) {
       [&] { printer << " | "; });
 }
 
-static void emitReplicate(ReplicateOp op, unsigned width,
-                          EmissionPrinter &printer) {
+LLVM_ATTRIBUTE_NOINLINE static void
+emitReplicate(ReplicateOp op, unsigned width, EmissionPrinter &printer) {
   // The input times a constant with a one at the low end of every copy:
   // the copies do not overlap, so nothing carries.
   unsigned inputWidth = getWidth(op.getInput());
@@ -892,8 +897,8 @@ static void emitReplicate(ReplicateOp op, unsigned width,
           << (getWorkingType(width) == "uint32_t" ? "u" : "ull");
 }
 
-static void emitExtract(ExtractOp op, unsigned width, bool cast,
-                        EmissionPrinter &printer) {
+LLVM_ATTRIBUTE_NOINLINE static void
+emitExtract(ExtractOp op, unsigned width, bool cast, EmissionPrinter &printer) {
   if (!op.getLowBitAttr()) {
     reportError(op, "requires attribute 'lowBit'", printer);
     return;
@@ -936,8 +941,8 @@ static unsigned getStorageWidth(Type type) {
       .Default([](Type) { return 0u; });
 }
 
-static void emitFromSystemC(FromSystemCOp op, unsigned width,
-                            EmissionPrinter &printer) {
+LLVM_ATTRIBUTE_NOINLINE static void
+emitFromSystemC(FromSystemCOp op, unsigned width, EmissionPrinter &printer) {
   Value input = op.getInput();
   Type type = input.getType();
   if (getStorageWidth(type) != width || isa<systemc::LogicVectorType>(type)) {
@@ -972,7 +977,8 @@ static bool isStoredAsIs(ToSystemCOp op) {
           (isa<systemc::BigUIntType>(type) && isExactBig(input, width)));
 }
 
-static void emitToSystemC(ToSystemCOp op, EmissionPrinter &printer) {
+LLVM_ATTRIBUTE_NOINLINE static void emitToSystemC(ToSystemCOp op,
+                                                  EmissionPrinter &printer) {
   Value input = op.getInput();
   Type type = op.getType();
   unsigned width = getWidth(input);
@@ -992,23 +998,43 @@ static void emitToSystemC(ToSystemCOp op, EmissionPrinter &printer) {
   emitOperand(input, Precedence::Unary, printer);
 }
 
-/// Prints the expression of `op` without the cast its shape may add.
+LLVM_ATTRIBUTE_NOINLINE static void
+emitArithmetic(Operation *op, unsigned width, EmissionPrinter &printer) {
+  Value lhs = op->getOperand(0), rhs = op->getOperand(1);
+  if (isBig(width) || !isa<MulOp>(op) || width != 16)
+    return emitBinary(lhs, getBinaryOperator(op), rhs, printer);
+  // uint16_t operands would multiply as int, which can overflow.
+  printer << "(uint32_t) ";
+  emitOperand(lhs, Precedence::Unary, printer);
+  printer << " * ";
+  emitOperand(rhs, binaryOperand, printer);
+}
+
+LLVM_ATTRIBUTE_NOINLINE static void emitParity(ParityOp op,
+                                               EmissionPrinter &printer) {
+  Value input = op.getInput();
+  unsigned inputWidth = getWidth(input);
+  if (!isBig(inputWidth) && getForm(input) != Form::ScUint) {
+    printer << "((sc_uint<" << int64_t(inputWidth) << ">) ";
+    emitOperand(input, Precedence::Unary, printer);
+    printer << ")";
+  } else {
+    emitObjectOperand(input, printer);
+  }
+  printer << ".xor_reduce()";
+}
+
+/// Prints the expression of `op` without the cast its shape may add. Each
+/// operation prints in a function of its own, kept out of line: this one is
+/// on the stack once per level of nested expressions.
 static void emitExpression(Operation *op, const Shape &shape,
                            EmissionPrinter &printer) {
   unsigned width = getWidth(op->getResult(0));
   if (width == 1 && op->getNumOperands() == 2 && !isa<ICmpOp, ConcatOp>(op))
     return emitOneBitLogic(op, printer);
   llvm::TypeSwitch<Operation *>(op)
-      .Case<AddOp, SubOp, MulOp, AndOp, OrOp, XorOp>([&](Operation *op) {
-        Value lhs = op->getOperand(0), rhs = op->getOperand(1);
-        if (isBig(width) || !isa<MulOp>(op) || width != 16)
-          return emitBinary(lhs, getBinaryOperator(op), rhs, printer);
-        // uint16_t operands would multiply as int, which can overflow.
-        printer << "(uint32_t) ";
-        emitOperand(lhs, Precedence::Unary, printer);
-        printer << " * ";
-        emitOperand(rhs, binaryOperand, printer);
-      })
+      .Case<AddOp, SubOp, MulOp, AndOp, OrOp, XorOp>(
+          [&](Operation *op) { emitArithmetic(op, width, printer); })
       .Case<ShlOp, ShrUOp, ShrSOp>(
           [&](Operation *op) { emitShift(op, width, printer); })
       .Case<DivUOp, DivSOp, ModUOp, ModSOp>(
@@ -1022,18 +1048,7 @@ static void emitExpression(Operation *op, const Shape &shape,
       .Case([&](ExtractOp extract) {
         emitExtract(extract, width, shape.cast, printer);
       })
-      .Case([&](ParityOp parity) {
-        Value input = parity.getInput();
-        unsigned inputWidth = getWidth(input);
-        if (!isBig(inputWidth) && getForm(input) != Form::ScUint) {
-          printer << "((sc_uint<" << int64_t(inputWidth) << ">) ";
-          emitOperand(input, Precedence::Unary, printer);
-          printer << ")";
-        } else {
-          emitObjectOperand(input, printer);
-        }
-        printer << ".xor_reduce()";
-      })
+      .Case([&](ParityOp parity) { emitParity(parity, printer); })
       .Case([&](FromSystemCOp from) { emitFromSystemC(from, width, printer); });
 }
 

@@ -390,7 +390,15 @@ def run_batch(args, seed, first, count):
     with open(mlir, "w") as out:
         write_mlir(trees, out)
     header = os.path.join(work, "trees.h")
-    run([args.translate, "--export-systemc", mlir, "-o", header])
+    # Under AddressSanitizer the exporter's inlined LLVM allocator poisons
+    # the slabs it starts, and libMLIR, built without it, allocates types
+    # there without unpoisoning them: the hundreds of widths here make that
+    # happen. Only the checks of manual poisoning are turned off for it.
+    env = dict(os.environ)
+    env["ASAN_OPTIONS"] = ":".join(
+        option for option in [env.get("ASAN_OPTIONS"), "allow_user_poisoning=0"]
+        if option)
+    run([args.translate, "--export-systemc", mlir, "-o", header], env=env)
     with open(os.path.join(work, "testbench.cpp"), "w") as out:
         write_testbench(trees, vectors, header, out)
     with open(os.path.join(work, "trees.v"), "w") as out:
