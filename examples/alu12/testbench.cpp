@@ -1,9 +1,9 @@
 // Checks every operation on edge operands and on random ones against a
 // reference model written with plain integers.
 #ifdef SPLIT_EXPORT
-#include "Alu.h"
+#include "Alu12.h"
 #else
-#include "alu.h"
+#include "alu12.h"
 #endif
 #include "check.h"
 
@@ -63,7 +63,7 @@ int sc_main(int, char *[]) {
   sc_signal<bool> zero("zero"), negative("negative"), carry("carry"),
       overflow("overflow");
 
-  Alu dut("dut");
+  Alu12 dut("dut");
   dut.a(a);
   dut.b(b);
   dut.op(op);
@@ -96,9 +96,9 @@ int sc_main(int, char *[]) {
       check::equal("carry", carry.read(), want.carry);
       check::equal("overflow", overflow.read(), want.overflow);
       if (check::failures > 10)
-        return check::finish("alu");
+        return check::finish("alu12");
     }
   }
   std::cout << "checked " << 8 * operands.size() << " operations\n";
-  return check::finish("alu");
+  return check::finish("alu12");
 }

@@ -3,7 +3,7 @@
 // negative, carry (borrow for sub) and signed overflow come with the result.
 emitc.include <"systemc.h">
 
-systemc.module @Alu(%a: !systemc.in<!systemc.uint<12>>,
+systemc.module @Alu12(%a: !systemc.in<!systemc.uint<12>>,
                     %b: !systemc.in<!systemc.uint<12>>,
                     %op: !systemc.in<!systemc.uint<3>>,
                     %y: !systemc.out<!systemc.uint<12>>,
