@@ -196,6 +196,11 @@ static Value getPassThrough(Operation *op) {
 
 static Form getOpForm(Operation *op);
 
+/// How far the form and precedence of a value are followed through
+/// operations that print their operand unchanged: unverified IR may close
+/// such a chain into a cycle, and the printer nests no deeper either.
+constexpr unsigned maxPassThroughSteps = 1024;
+
 /// How an operation prints: the precedence of its text, and whether a cast
 /// to the type of its width goes around an expression of precedence
 /// `inner`.
@@ -212,8 +217,7 @@ static std::optional<Precedence> getOperandPrecedence(Value value);
 /// since the nesting of the input is not bounded.
 static Form getForm(Value value) {
   unsigned width = getWidth(value);
-  // Unverified IR may close a cycle; the printer stops at this depth anyway.
-  for (unsigned step = 0; step != EmissionPrinter::maxNestingDepth; ++step) {
+  for (unsigned step = 0; step != maxPassThroughSteps; ++step) {
     Operation *op = value.getDefiningOp();
     if (!isCombOp(op) || !hasDefinedArity(op))
       break;
@@ -364,7 +368,7 @@ static Value getPrintedInput(Operation *op) {
 /// before printing: comb values, constants, and the names and reads that
 /// the systemc patterns print. Unknown for anything else.
 static std::optional<Precedence> getOperandPrecedence(Value value) {
-  for (unsigned step = 0; step != EmissionPrinter::maxNestingDepth; ++step) {
+  for (unsigned step = 0; step != maxPassThroughSteps; ++step) {
     unsigned width = getWidth(value);
     if (getConstant(value) && width)
       return getLiteralPrecedence(width);
