@@ -9,6 +9,7 @@
 //   split/S      exportSplitSystemC of systemc-sS.mlir into a fresh directory
 //   wide/N       exportSystemC of wide-N.mlir (one module with N ports)
 //   constant/B   exportSystemC of constant-B.mlir (one 2^B-bit constant)
+//   comb/S       exportSystemC of comb-sS.mlir (comb operations at many widths)
 // Usage: korvo-bench --designs=DIR [Google Benchmark flags]
 //
 //===----------------------------------------------------------------------===//
@@ -239,6 +240,7 @@ int main(int argc, char **argv) {
     add("operators/" + s, benchExport, file("operators-s" + s + ".mlir"));
     add("operators-emitc/" + s, benchTranslateToCpp,
         file("operators-emitc-s" + s + ".mlir"));
+    add("comb/" + s, benchExport, file("comb-s" + s + ".mlir"));
   }
   // Split export last: every file it writes leaves an entry in LLVM's
   // process-wide list of files to remove on a signal.
