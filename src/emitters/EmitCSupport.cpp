@@ -16,6 +16,32 @@ bool korvo::ExportSystemC::isInExpression(Operation *op) {
   return isa_and_nonnull<emitc::ExpressionOp>(op->getParentOp());
 }
 
+Value korvo::ExportSystemC::getOperandOfArgument(Value value) {
+  auto arg = dyn_cast_if_present<BlockArgument>(value);
+  if (!arg)
+    return value;
+  auto expression =
+      dyn_cast_or_null<emitc::ExpressionOp>(arg.getOwner()->getParentOp());
+  if (!expression || arg.getArgNumber() >= expression->getNumOperands())
+    return value;
+  return expression->getOperand(arg.getArgNumber());
+}
+
+Value korvo::ExportSystemC::getYielded(emitc::ExpressionOp op) {
+  if (op->getNumRegions() != 1 || op.getRegion().empty() ||
+      op.getRegion().front().empty())
+    return {};
+  auto yield = dyn_cast<emitc::YieldOp>(op.getRegion().front().back());
+  if (!yield || yield->getNumOperands() != 1)
+    return {};
+  return yield->getOperand(0);
+}
+
+Operation *korvo::ExportSystemC::getDefinition(Value value) {
+  Value source = getOperandOfArgument(value);
+  return source ? source.getDefiningOp() : nullptr;
+}
+
 bool korvo::ExportSystemC::checkInFunctionBody(Operation *op,
                                                EmissionPrinter &printer) {
   for (Operation *parent = op->getParentOp(); parent;
@@ -183,6 +209,37 @@ static bool canPrintAt(Operation *op, Access access, Value variable,
   return true;
 }
 
+bool korvo::ExportSystemC::isPrinted(Value result) {
+  llvm::SmallVector<Value> worklist = {result};
+  unsigned visited = 0;
+  while (!worklist.empty()) {
+    for (OpOperand &use : worklist.pop_back_val().getUses()) {
+      if (++visited > searchLimit)
+        return true;
+      Operation *user = use.getOwner();
+      // An expression prints its operands where its body uses them, and
+      // what its body yields where the expression is printed.
+      if (auto expression = dyn_cast<emitc::ExpressionOp>(user)) {
+        Region &body = expression->getRegion(0);
+        if (!body.empty() && use.getOperandNumber() < body.getNumArguments())
+          worklist.push_back(body.getArgument(use.getOperandNumber()));
+        continue;
+      }
+      if (isa<emitc::YieldOp>(user) && isInExpression(user))
+        user = user->getParentOp();
+      // These print their operands only where their own results are used.
+      bool printsAtUses =
+          isPrintedAtUses(user) ||
+          ((isa<emitc::LoadOp>(user) || isa<emitc::ExpressionOp>(user)) &&
+           user->getNumResults() == 1 && !mayWrite(user));
+      if (!printsAtUses)
+        return true;
+      worklist.push_back(user->getResult(0));
+    }
+  }
+  return false;
+}
+
 bool korvo::ExportSystemC::holdsResultInLocal(Operation *op) {
   if (op->getNumResults() != 1 || isInExpression(op))
     return false;
@@ -191,7 +248,7 @@ bool korvo::ExportSystemC::holdsResultInLocal(Operation *op) {
     if (op->getParentRegion() == &loop.getConditionRegion())
       return false;
   Value result = op->getResult(0);
-  if (result.use_empty())
+  if (!isPrinted(result))
     return false;
   if (auto expression = dyn_cast<emitc::ExpressionOp>(op))
     if (expression.getDoNotInline())
