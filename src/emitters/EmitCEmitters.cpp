@@ -134,10 +134,7 @@ struct CastOpEmitter : ExpressionEmitter<emitc::CastOp, Precedence::Unary> {
     printer << ") ";
     Value source = op.getSource();
     if (source && type.isInteger(1) && !source.getType().isInteger(1)) {
-      // g++ tells that the complement of a widened unsigned value is never
-      // zero, unless the complement is combined further.
-      bool isComplement =
-          isa_and_nonnull<emitc::BitwiseNotOp>(getDefinition(source));
+      bool isComplement = isWidenedComplement(source);
       if (isComplement || warnsInBoolContext(source)) {
         printer << "(";
         printer.getInlinable(source).emitWithParensOnLowerPrecedence(
@@ -180,10 +177,13 @@ private:
       Value yielded = getYielded(expression);
       def = yielded ? yielded.getDefiningOp() : nullptr;
     }
-    // It looks through signs and complements.
-    while (isa_and_nonnull<emitc::UnaryMinusOp, emitc::UnaryPlusOp,
-                           emitc::BitwiseNotOp>(def) &&
-           def->getNumOperands() == 1)
+    // It looks through signs and complements; unverified IR may cycle.
+    for (unsigned depth = 0;
+         depth < 64 &&
+         isa_and_nonnull<emitc::UnaryMinusOp, emitc::UnaryPlusOp,
+                         emitc::BitwiseNotOp>(def) &&
+         def->getNumOperands() == 1;
+         ++depth)
       def = getDefinition(def->getOperand(0));
     return isa_and_nonnull<emitc::MulOp, emitc::BitwiseLeftShiftOp,
                            emitc::ConditionalOp>(def);

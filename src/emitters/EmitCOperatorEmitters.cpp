@@ -332,17 +332,6 @@ static bool isComparedBitwiseConstant(Operation *op, Value operand) {
          isConstant(other);
 }
 
-/// Whether `operand` of `op` is a complement compared with a constant: g++
-/// warns of sign-compare where the complemented value was widened from a
-/// narrower unsigned one, unless the complement is combined further.
-static bool isComparedComplement(Operation *op, Value operand) {
-  Operation *def = getDefinition(operand);
-  if (!isa<emitc::CmpOp>(op) || !isa_and_nonnull<emitc::BitwiseNotOp>(def) ||
-      castsBack(def))
-    return false;
-  return isConstant(op->getOperand(op->getOperand(0) == operand ? 1 : 0));
-}
-
 /// Prints an operand of a binary operator at `outer`: the right one is
 /// parenthesised at the same level too, as the operators group left to
 /// right. The type of a logical operator's operands, or of a shift's right
@@ -350,7 +339,7 @@ static bool isComparedComplement(Operation *op, Value operand) {
 static void emitBinaryOperand(Operation *op, Value operand, Precedence outer,
                               bool isRight, bool keepsType,
                               EmissionPrinter &printer) {
-  if (isComparedComplement(op, operand)) {
+  if (isa<emitc::CmpOp>(op) && isWidenedComplement(operand)) {
     printer << "(";
     printer.getInlinable(operand).emit();
     printer << " | 0)";

@@ -42,6 +42,26 @@ Operation *korvo::ExportSystemC::getDefinition(Value value) {
   return source ? source.getDefiningOp() : nullptr;
 }
 
+bool korvo::ExportSystemC::isWidenedComplement(Value value) {
+  Operation *def = getDefinition(value);
+  if (auto expression = dyn_cast_or_null<emitc::ExpressionOp>(def)) {
+    Value yielded = getYielded(expression);
+    def = yielded ? yielded.getDefiningOp() : nullptr;
+  }
+  if (!isa_and_nonnull<emitc::BitwiseNotOp>(def) || def->getNumOperands() != 1)
+    return false;
+  auto cast =
+      dyn_cast_or_null<emitc::CastOp>(getDefinition(def->getOperand(0)));
+  if (!cast || !cast.getSource())
+    return false;
+  auto source = dyn_cast<IntegerType>(cast.getSource().getType());
+  Type dest = cast.getDest().getType();
+  auto integer = dyn_cast<IntegerType>(dest);
+  if (!source || source.isSigned() || (!integer && !isa<IndexType>(dest)))
+    return false;
+  return source.getWidth() < (integer ? integer.getWidth() : 64);
+}
+
 bool korvo::ExportSystemC::checkInFunctionBody(Operation *op,
                                                EmissionPrinter &printer) {
   for (Operation *parent = op->getParentOp(); parent;
