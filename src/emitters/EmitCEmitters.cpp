@@ -134,7 +134,7 @@ struct CastOpEmitter : ExpressionEmitter<emitc::CastOp, Precedence::Unary> {
     printer << ") ";
     Value source = op.getSource();
     if (source && type.isInteger(1) && !source.getType().isInteger(1)) {
-      bool isComplement = isWidenedComplement(source);
+      bool isComplement = isComplementOfVariable(source);
       if (isComplement || warnsInBoolContext(source)) {
         printer << "(";
         printer.getInlinable(source).emitWithParensOnLowerPrecedence(
@@ -172,11 +172,7 @@ private:
   /// Whether g++ takes `source` converted to bool for a mistyped logical
   /// operator: a product, a left shift or a choice, negated or not.
   static bool warnsInBoolContext(Value source) {
-    Operation *def = getDefinition(source);
-    if (auto expression = dyn_cast_or_null<emitc::ExpressionOp>(def)) {
-      Value yielded = getYielded(expression);
-      def = yielded ? yielded.getDefiningOp() : nullptr;
-    }
+    Operation *def = getRootDefinition(source);
     // It looks through signs and complements; unverified IR may cycle.
     for (unsigned depth = 0;
          depth < 64 &&

@@ -313,6 +313,7 @@ static void emitCastOpening(Type type, EmissionPrinter &printer) {
   printer << ") (";
 }
 
+/// Whether `value` stands for a constant, which g++ sees as a literal.
 static bool isConstant(Value value) {
   Operation *def = getDefinition(value);
   return def && def->hasTrait<OpTrait::ConstantLike>();
@@ -328,7 +329,7 @@ static bool isComparedBitwiseConstant(Operation *op, Value operand) {
     return false;
   Value other = op->getOperand(op->getOperand(0) == operand ? 1 : 0);
   return isa_and_nonnull<emitc::BitwiseAndOp, emitc::BitwiseOrOp>(
-             getDefinition(operand)) &&
+             getRootDefinition(operand)) &&
          isConstant(other);
 }
 
@@ -339,7 +340,7 @@ static bool isComparedBitwiseConstant(Operation *op, Value operand) {
 static void emitBinaryOperand(Operation *op, Value operand, Precedence outer,
                               bool isRight, bool keepsType,
                               EmissionPrinter &printer) {
-  if (isa<emitc::CmpOp>(op) && isWidenedComplement(operand)) {
+  if (isa<emitc::CmpOp>(op) && isComplementOfVariable(operand)) {
     printer << "(";
     printer.getInlinable(operand).emit();
     printer << " | 0)";

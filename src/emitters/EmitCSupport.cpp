@@ -12,6 +12,10 @@
 using namespace mlir;
 using namespace korvo::ExportSystemC;
 
+/// How far the search for the places where a value is printed goes; beyond
+/// it, the value is held in a local, which always keeps the meaning.
+static constexpr unsigned searchLimit = 64;
+
 bool korvo::ExportSystemC::isInExpression(Operation *op) {
   return isa_and_nonnull<emitc::ExpressionOp>(op->getParentOp());
 }
@@ -42,24 +46,27 @@ Operation *korvo::ExportSystemC::getDefinition(Value value) {
   return source ? source.getDefiningOp() : nullptr;
 }
 
-bool korvo::ExportSystemC::isWidenedComplement(Value value) {
+Operation *korvo::ExportSystemC::getRootDefinition(Value value) {
   Operation *def = getDefinition(value);
-  if (auto expression = dyn_cast_or_null<emitc::ExpressionOp>(def)) {
-    Value yielded = getYielded(expression);
-    def = yielded ? yielded.getDefiningOp() : nullptr;
-  }
+  auto expression = dyn_cast_or_null<emitc::ExpressionOp>(def);
+  if (!expression)
+    return def;
+  Value yielded = getYielded(expression);
+  return yielded ? yielded.getDefiningOp() : nullptr;
+}
+
+bool korvo::ExportSystemC::isComplementOfVariable(Value value) {
+  Operation *def = getRootDefinition(value);
+  // Casts are looked through; unverified IR may cycle.
+  for (unsigned depth = 0;
+       depth < searchLimit && isa_and_nonnull<emitc::CastOp>(def) &&
+       def->getNumOperands() == 1;
+       ++depth)
+    def = getRootDefinition(def->getOperand(0));
   if (!isa_and_nonnull<emitc::BitwiseNotOp>(def) || def->getNumOperands() != 1)
     return false;
-  auto cast =
-      dyn_cast_or_null<emitc::CastOp>(getDefinition(def->getOperand(0)));
-  if (!cast || !cast.getSource())
-    return false;
-  auto source = dyn_cast<IntegerType>(cast.getSource().getType());
-  Type dest = cast.getDest().getType();
-  auto integer = dyn_cast<IntegerType>(dest);
-  if (!source || source.isSigned() || (!integer && !isa<IndexType>(dest)))
-    return false;
-  return source.getWidth() < (integer ? integer.getWidth() : 64);
+  Operation *operand = getRootDefinition(def->getOperand(0));
+  return !operand || !operand->hasTrait<OpTrait::ConstantLike>();
 }
 
 bool korvo::ExportSystemC::checkInFunctionBody(Operation *op,
@@ -93,10 +100,6 @@ namespace {
 /// What executing an operation may do to the variables of the program.
 enum class Access { None, Read, Write };
 } // namespace
-
-/// How far the search for the places where a value is printed goes; beyond
-/// it, the value is held in a local, which always keeps the meaning.
-static constexpr unsigned searchLimit = 64;
 
 /// Operations that compute a value from their operands and nothing else, and
 /// are printed where their results are used.

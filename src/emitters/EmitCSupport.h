@@ -44,10 +44,15 @@ mlir::Operation *getDefinition(mlir::Value value);
 /// The value an expression yields; null in unverified IR that has none.
 mlir::Value getYielded(mlir::emitc::ExpressionOp op);
 
-/// Whether `value` is the complement of an unsigned value cast to a wider
-/// type, which g++ warns of wherever it is compared or tested, unless it is
-/// combined further: `(~x | 0)`.
-bool isWidenedComplement(mlir::Value value);
+/// The operation that defines what `value` stands for, and for an
+/// expression the one that defines what it yields.
+mlir::Operation *getRootDefinition(mlir::Value value);
+
+/// Whether `value` is, cast or not, the complement of something other than
+/// a constant. g++ guesses the width the complemented value was widened
+/// from and warns wherever the complement is compared or tested, unless it
+/// is combined further: `(~x | 0)`.
+bool isComplementOfVariable(mlir::Value value);
 
 /// Whether `op` stands where C++ allows statements: somewhere inside the body
 /// of a function, constructor, destructor or process. If not, reports it and
