@@ -46,6 +46,37 @@ Operation *korvo::ExportSystemC::getDefinition(Value value) {
   return source ? source.getDefiningOp() : nullptr;
 }
 
+/// Operations that compute a value from their operands and nothing else, and
+/// are printed where their results are used.
+static bool isPureExpression(Operation *op) {
+  return isa<
+      emitc::AddOp, emitc::SubOp, emitc::MulOp, emitc::DivOp, emitc::RemOp,
+      emitc::BitwiseAndOp, emitc::BitwiseOrOp, emitc::BitwiseXorOp,
+      emitc::BitwiseNotOp, emitc::BitwiseLeftShiftOp,
+      emitc::BitwiseRightShiftOp, emitc::LogicalAndOp, emitc::LogicalOrOp,
+      emitc::LogicalNotOp, emitc::UnaryMinusOp, emitc::UnaryPlusOp,
+      emitc::CmpOp, emitc::ConditionalOp, emitc::ConstantOp, emitc::LiteralOp,
+      emitc::CastOp, emitc::AddressOfOp, emitc::DereferenceOp, emitc::MemberOp,
+      emitc::MemberOfPtrOp, emitc::SubscriptOp, emitc::GetGlobalOp>(op);
+}
+
+/// Whether `value` is computed from constants alone, as far as the search
+/// goes.
+static bool isComputedFromConstants(Value value) {
+  llvm::SmallVector<Value> worklist = {value};
+  for (unsigned visited = 0; !worklist.empty(); ++visited) {
+    Operation *def = getDefinition(worklist.pop_back_val());
+    if (!def || visited > searchLimit)
+      return false;
+    if (def->hasTrait<OpTrait::ConstantLike>())
+      continue;
+    if (!isPureExpression(def) || def->getNumOperands() == 0)
+      return false;
+    llvm::append_range(worklist, def->getOperands());
+  }
+  return true;
+}
+
 Operation *korvo::ExportSystemC::getRootDefinition(Value value) {
   Operation *def = getDefinition(value);
   auto expression = dyn_cast_or_null<emitc::ExpressionOp>(def);
@@ -65,8 +96,7 @@ bool korvo::ExportSystemC::isComplementOfVariable(Value value) {
     def = getRootDefinition(def->getOperand(0));
   if (!isa_and_nonnull<emitc::BitwiseNotOp>(def) || def->getNumOperands() != 1)
     return false;
-  Operation *operand = getRootDefinition(def->getOperand(0));
-  return !operand || !operand->hasTrait<OpTrait::ConstantLike>();
+  return !isComputedFromConstants(def->getOperand(0));
 }
 
 bool korvo::ExportSystemC::checkInFunctionBody(Operation *op,
@@ -100,20 +130,6 @@ namespace {
 /// What executing an operation may do to the variables of the program.
 enum class Access { None, Read, Write };
 } // namespace
-
-/// Operations that compute a value from their operands and nothing else, and
-/// are printed where their results are used.
-static bool isPureExpression(Operation *op) {
-  return isa<
-      emitc::AddOp, emitc::SubOp, emitc::MulOp, emitc::DivOp, emitc::RemOp,
-      emitc::BitwiseAndOp, emitc::BitwiseOrOp, emitc::BitwiseXorOp,
-      emitc::BitwiseNotOp, emitc::BitwiseLeftShiftOp,
-      emitc::BitwiseRightShiftOp, emitc::LogicalAndOp, emitc::LogicalOrOp,
-      emitc::LogicalNotOp, emitc::UnaryMinusOp, emitc::UnaryPlusOp,
-      emitc::CmpOp, emitc::ConditionalOp, emitc::ConstantOp, emitc::LiteralOp,
-      emitc::CastOp, emitc::AddressOfOp, emitc::DereferenceOp, emitc::MemberOp,
-      emitc::MemberOfPtrOp, emitc::SubscriptOp, emitc::GetGlobalOp>(op);
-}
 
 static Access getAccess(Operation *op) {
   if (isPureExpression(op) || isa<emitc::VariableOp, emitc::YieldOp>(op))

@@ -42,6 +42,15 @@
 // CHECK-NEXT:  return (bool) (~((uint32_t) v10) | 0);
 // CHECK-NEXT:}
 // CHECK-EMPTY:
+// CHECK-NEXT:bool complementCast(int16_t v11, int64_t v12) {
+// CHECK-NEXT:  return v12 >= ((int64_t) (~((uint32_t) (int32_t) v11)) | 0);
+// CHECK-NEXT:}
+// CHECK-EMPTY:
+// CHECK-NEXT:bool bitwiseRoot(uint32_t v13) {
+// CHECK-NEXT:  return (uint32_t) (v13 | 7) == 2;
+// CHECK-NEXT:}
+// CHECK-EMPTY:
+// CHECK-NEXT:#endif // STDOUT_H
 
 emitc.include <"cstddef">
 emitc.include <"cstdint">
@@ -152,4 +161,23 @@ emitc.func @complementTruth(%a: ui8) -> i1 {
   %n = emitc.bitwise_not %w : (ui32) -> ui32
   %b = emitc.cast %n : ui32 to i1
   emitc.return %b : i1
+}
+
+emitc.func @complementCast(%a: si16, %b: si64) -> i1 {
+  %w = emitc.cast %a : si16 to ui32
+  %n = emitc.bitwise_not %w : (ui32) -> ui32
+  %x = emitc.cast %n : ui32 to si64
+  %ge = emitc.cmp ge, %b, %x : (si64, si64) -> i1
+  emitc.return %ge : i1
+}
+
+emitc.func @bitwiseRoot(%a: ui32) -> i1 {
+  %e = emitc.expression %a : (ui32) -> ui32 {
+    %k = "emitc.constant"() <{value = 7 : ui32}> : () -> ui32
+    %o = emitc.bitwise_or %a, %k : (ui32, ui32) -> ui32
+    emitc.yield %o : ui32
+  }
+  %two = "emitc.constant"() <{value = 2 : ui32}> : () -> ui32
+  %eq = emitc.cmp eq, %e, %two : (ui32, ui32) -> i1
+  emitc.return %eq : i1
 }
