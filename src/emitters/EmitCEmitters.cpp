@@ -170,14 +170,15 @@ private:
   }
 
   /// Whether g++ takes `source` converted to bool for a mistyped logical
-  /// operator: a product, a left shift or a choice, negated or not.
+  /// operator: a product, a left shift or a choice, negated, cast or not.
   static bool warnsInBoolContext(Value source) {
     Operation *def = getRootDefinition(source);
-    // It looks through signs and complements; unverified IR may cycle.
+    // It looks through signs, complements and casts; unverified IR may
+    // cycle.
     for (unsigned depth = 0;
          depth < 64 &&
          isa_and_nonnull<emitc::UnaryMinusOp, emitc::UnaryPlusOp,
-                         emitc::BitwiseNotOp>(def) &&
+                         emitc::BitwiseNotOp, emitc::CastOp>(def) &&
          def->getNumOperands() == 1;
          ++depth)
       def = getDefinition(def->getOperand(0));

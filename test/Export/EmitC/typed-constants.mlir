@@ -50,6 +50,10 @@
 // CHECK-NEXT:  return (uint32_t) (v13 | 7) == 2;
 // CHECK-NEXT:}
 // CHECK-EMPTY:
+// CHECK-NEXT:bool productTruth(int64_t v14, int64_t v15) {
+// CHECK-NEXT:  return (bool) (-((size_t) (v14 * v15)) != 0);
+// CHECK-NEXT:}
+// CHECK-EMPTY:
 // CHECK-NEXT:#endif // STDOUT_H
 
 emitc.include <"cstddef">
@@ -180,4 +184,12 @@ emitc.func @bitwiseRoot(%a: ui32) -> i1 {
   %two = "emitc.constant"() <{value = 2 : ui32}> : () -> ui32
   %eq = emitc.cmp eq, %e, %two : (ui32, ui32) -> i1
   emitc.return %eq : i1
+}
+
+emitc.func @productTruth(%a: si64, %b: si64) -> i1 {
+  %p = emitc.mul %a, %b : (si64, si64) -> si64
+  %w = emitc.cast %p : si64 to index
+  %n = emitc.unary_minus %w : (index) -> index
+  %t = emitc.cast %n : index to i1
+  emitc.return %t : i1
 }
