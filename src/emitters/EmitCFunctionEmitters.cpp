@@ -171,7 +171,7 @@ struct CallEmitter : LocalValueEmitter<emitc::CallOp> {
       return;
     }
     // A call runs where it stands, whether its result is used or not.
-    if (op->getNumResults() == 0 || op->use_empty()) {
+    if (op->getNumResults() == 0 || !isPrinted(op->getResult(0))) {
       if (!checkInFunctionBody(op, printer))
         return;
       emitValue(op, printer);
