@@ -78,6 +78,23 @@ bool holdsResultInLocal(mlir::Operation *op);
 /// computing a value.
 bool mayWrite(mlir::Operation *op);
 
+/// An operation whose block arguments (parameters, induction variables) print
+/// as the locals the printer names for them.
+template <typename Op> struct NamedArgumentsEmitter : OpEmissionPattern<Op> {
+  using OpEmissionPattern<Op>::OpEmissionPattern;
+
+  InlineMatch matchInlinable(mlir::Value value) override {
+    auto arg = llvm::dyn_cast<mlir::BlockArgument>(value);
+    if (arg && llvm::isa<Op>(arg.getOwner()->getParentOp()))
+      return Precedence::Atom;
+    return {};
+  }
+
+  void emitInlined(mlir::Value value, EmissionPrinter &printer) override {
+    printer << printer.getLocalName(value);
+  }
+};
+
 /// A load, call or expression: printed where its result is used where that
 /// keeps the meaning, else computed into a local where it stands.
 template <typename Op> struct LocalValueEmitter : OpEmissionPattern<Op> {
