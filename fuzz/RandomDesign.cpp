@@ -25,23 +25,28 @@ namespace sc = korvo::systemc;
 using korvo::reliability::Choices;
 using korvo::reliability::DesignKind;
 
+/// Bytes of the seeded stream held at a time.
+static constexpr size_t seededChunk = 4096;
+
+Choices::Choices(uint64_t seed) : seeded(std::in_place, seed) { refill(); }
+
+void Choices::refill() {
+  // Byte by byte, so that a seed gives the same design on any host.
+  stream.resize(seededChunk);
+  for (size_t i = 0; i < seededChunk; i += 8) {
+    uint64_t word = (*seeded)();
+    for (size_t byte = 0; byte < 8; ++byte)
+      stream[i + byte] = static_cast<uint8_t>(word >> (8 * byte));
+  }
+  provider.emplace(stream.data(), stream.size());
+}
+
 unsigned Choices::below(unsigned bound) {
   if (bound <= 1)
     return 0;
-  uint32_t raw = 0;
-  if (fromBytes) {
-    // One byte per choice keeps the effect of a mutated byte local.
-    int bytes = bound <= 256 ? 1 : 2;
-    for (int i = 0; i < bytes; ++i)
-      raw = raw << 8 | (position < size ? data[position++] : 0);
-  } else {
-    // splitmix64
-    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    raw = static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
-  }
-  return raw % bound;
+  if (seeded && provider->remaining_bytes() < sizeof(unsigned))
+    refill();
+  return provider->ConsumeIntegralInRange<unsigned>(0, bound - 1);
 }
 
 bool Choices::chance(unsigned percent) {
@@ -274,7 +279,9 @@ Type Generator::castableType() {
   static const unsigned widths[] = {1, 8, 16, 32, 64};
   if (choices.chance(20))
     return emitc::OpaqueType::get(context, "int");
-  return builder.getIntegerType(widths[choices.below(5)], choices.chance(30));
+  // No si1: emitc's logical operators, which give i1, take no other bool.
+  unsigned width = widths[choices.below(5)];
+  return builder.getIntegerType(width, width > 1 && choices.chance(30));
 }
 
 /// The builtin types emitc's operators take.

@@ -19,7 +19,6 @@ if [ -z "$(ls -A "$run/build/corpus")" ]; then
     head -c $((64 * i)) /dev/urandom > "$run/build/corpus/random-$i"
   done
 fi
-cp "$src"/regressions/build/* "$run/build/corpus/" 2>/dev/null || true
 
 common=(-fork="$workers" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1
         -timeout=30 -rss_limit_mb=4096 -max_total_time="$seconds")
