@@ -148,6 +148,23 @@ static bool isZero(Value value) {
   return constant && constant.getValue().isZero();
 }
 
+/// Whether `value` has a bit that is set whatever its operands hold: a
+/// nonzero constant, or an or, concatenation or replication of one. Only a
+/// few operations deep, since unverified IR may close cycles.
+static bool hasDefinedArity(Operation *op);
+
+static bool isKnownNonZero(Value value, unsigned depth = 0) {
+  if (IntegerAttr constant = getConstant(value))
+    return !constant.getValue().isZero();
+  Operation *op = value.getDefiningOp();
+  if (!op || depth == 4 || !isa<OrOp, ConcatOp, ReplicateOp>(op) ||
+      !hasDefinedArity(op))
+    return false;
+  return llvm::any_of(op->getOperands(), [&](Value operand) {
+    return isKnownNonZero(operand, depth + 1);
+  });
+}
+
 /// Whether a concatenation puts only zeros above its lowest operand.
 static bool isZeroExtension(ConcatOp op) {
   OperandRange inputs = op.getInputs();
@@ -676,17 +693,22 @@ LLVM_ATTRIBUTE_NOINLINE static void emitDivision(Operation *op, unsigned width,
   bool isSigned = isa<DivSOp, ModSOp>(op);
   bool isDiv = isa<DivUOp, DivSOp>(op);
   StringRef divOp = isDiv ? " / " : " % ";
+  // A divisor with a bit that is always set needs no test against zero,
+  // which g++ would also call always true.
+  bool guarded = !isKnownNonZero(rhs);
 
   if (isSigned && width == 64) {
     // Only here can the quotient of the most negative value by -1 overflow
     // the type it is computed in.
-    emitOperand(rhs, binaryOperand, printer);
-    printer << " == 0 ? ";
-    if (isDiv)
-      emitAllOnes(width, printer);
-    else
-      emitOperand(lhs, Precedence::Assignment, printer);
-    printer << " : ";
+    if (guarded) {
+      emitOperand(rhs, binaryOperand, printer);
+      printer << " == 0 ? ";
+      if (isDiv)
+        emitAllOnes(width, printer);
+      else
+        emitOperand(lhs, Precedence::Assignment, printer);
+      printer << " : ";
+    }
     emitOperand(rhs, binaryOperand, printer);
     printer << " == ";
     emitAllOnes(width, printer);
@@ -705,8 +727,10 @@ LLVM_ATTRIBUTE_NOINLINE static void emitDivision(Operation *op, unsigned width,
     return;
   }
 
-  emitOperand(rhs, binaryOperand, printer);
-  printer << " != 0 ? ";
+  if (guarded) {
+    emitOperand(rhs, binaryOperand, printer);
+    printer << " != 0 ? ";
+  }
   if (isBig(width)) {
     emitBigCastOpen(width, printer);
     if (isSigned) {
@@ -716,7 +740,10 @@ LLVM_ATTRIBUTE_NOINLINE static void emitDivision(Operation *op, unsigned width,
     } else {
       emitBinary(lhs, divOp, rhs, printer);
     }
-    printer << ") : ";
+    printer << ")";
+    if (!guarded)
+      return;
+    printer << " : ";
     if (isDiv)
       emitAllOnes(width, printer);
     else
@@ -727,6 +754,8 @@ LLVM_ATTRIBUTE_NOINLINE static void emitDivision(Operation *op, unsigned width,
     emitSignedOperand(lhs, width, printer);
     printer << divOp;
     emitSignedOperand(rhs, width, printer);
+    if (!guarded)
+      return;
     printer << " : ";
     // The dividend itself, in the type the quotient computes in: C++ finds
     // the conditional of an int64_t and an sc_int<W> ambiguous.
@@ -739,6 +768,8 @@ LLVM_ATTRIBUTE_NOINLINE static void emitDivision(Operation *op, unsigned width,
     return;
   }
   emitBinary(lhs, divOp, rhs, printer);
+  if (!guarded)
+    return;
   printer << " : ";
   if (isDiv)
     emitAllOnes(width, printer);
