@@ -8,6 +8,8 @@
       same size and seed
   gen_design.py wide --ports N -o FILE
       one module with N ports, each used once
+  gen_design.py symbols --count N -o FILE
+      N small modules, so that a split export writes N small files
 
 The output depends only on the arguments: the same seed and size always give
 the same bytes. Size 1 is about 5 MB of MLIR; the size scales the number of
@@ -405,12 +407,47 @@ def write_wide(out, ports):
     return w.ops + 1
 
 
+def write_symbols(out, count):
+    """`count` modules, each copying its input port to its output through a
+    signal in one method."""
+    w = Writer(out)
+    w.line('"builtin.module"() ({')
+    w.indent += 1
+    w.op('"emitc.include"() <{include = "systemc.h", is_standard_include}> : () -> ()')
+    for m in range(count):
+        w.op(
+            f'"systemc.module"() <{{portNames = ["i", "o"], '
+            f'sym_name = "S_{m}"}}> ({{'
+        )
+        w.line(f"^bb0(%i{m}: !systemc.in<i32>, %o{m}: !systemc.out<i32>):")
+        w.indent += 1
+        w.op(f'%s{m} = "systemc.signal"() <{{name = "s"}}> : () -> !systemc.signal<i32>')
+        w.op('"systemc.ctor"() ({')
+        w.op(f'  "systemc.method"(%run{m}) : ({FUNC_HANDLE}) -> ()')
+        w.line("}) : () -> ()")
+        w.op(f'%run{m} = "systemc.func"() <{{name = "run"}}> ({{')
+        w.indent += 1
+        w.op(f'%r{m} = "systemc.signal.read"(%i{m}) : (!systemc.in<i32>) -> i32')
+        w.op(f'"systemc.signal.write"(%s{m}, %r{m}) : (!systemc.signal<i32>, i32) -> ()')
+        w.op(f'%q{m} = "systemc.signal.read"(%s{m}) : (!systemc.signal<i32>) -> i32')
+        w.op(f'"systemc.signal.write"(%o{m}, %q{m}) : (!systemc.out<i32>, i32) -> ()')
+        w.indent -= 1
+        w.line(f"}}) : () -> ({FUNC_HANDLE})")
+        w.indent -= 1
+        w.line("}) : () -> ()")
+    w.indent -= 1
+    w.line("}) : () -> ()")
+    w.flush()
+    return w.ops + 1
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("kind", choices=["systemc", "emitc", "wide"])
+    parser.add_argument("kind", choices=["systemc", "emitc", "wide", "symbols"])
     parser.add_argument("--size", type=float, default=1.0)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--ports", type=int, default=10000)
+    parser.add_argument("--count", type=int, default=10000)
     parser.add_argument("-o", "--output", default="-")
     args = parser.parse_args()
 
@@ -420,8 +457,10 @@ def main():
             ops = write_systemc(out, args.size, args.seed)
         elif args.kind == "emitc":
             ops = write_emitc(out, args.size, args.seed)
-        else:
+        elif args.kind == "wide":
             ops = write_wide(out, args.ports)
+        else:
+            ops = write_symbols(out, args.count)
     print(f"{args.kind}: {ops} operations", file=sys.stderr)
 
 

@@ -4,8 +4,12 @@
 //   parse/S      parse and verify of systemc-sS.mlir
 //   export/S     exportSystemC of it into a discarding stream
 //   emitc/S      mlir::emitc::translateToCpp of emitc-sS.mlir
-//   split/S      exportSplitSystemC of systemc-sS.mlir into a fresh directory
+//   split/S      exportSplitSystemC of systemc-sS.mlir into a fresh directory,
+//                on a pool of splitThreads threads
 //   wide/N       exportSystemC of wide-N.mlir (one module with N ports)
+//   symbols/N, symbols-split/N
+//                exportSystemC and exportSplitSystemC of symbols-N.mlir
+//                (N small modules)
 // Usage: korvo-bench --designs=DIR [Google Benchmark flags]
 //
 //===----------------------------------------------------------------------===//
@@ -54,12 +58,20 @@ llvm::ThreadPoolInterface &getThreadPool() {
   return pool;
 }
 
-std::unique_ptr<mlir::MLIRContext> makeContext() {
+/// The split export's figures are for this many cores.
+constexpr unsigned splitThreads = 4;
+llvm::ThreadPoolInterface &getSplitThreadPool() {
+  static llvm::DefaultThreadPool pool(llvm::hardware_concurrency(splitThreads));
+  return pool;
+}
+
+std::unique_ptr<mlir::MLIRContext>
+makeContext(llvm::ThreadPoolInterface &pool = getThreadPool()) {
   mlir::DialectRegistry registry;
   korvo::registerKorvoDialects(registry);
   auto context = std::make_unique<mlir::MLIRContext>(
       registry, mlir::MLIRContext::Threading::DISABLED);
-  context->setThreadPool(getThreadPool());
+  context->setThreadPool(pool);
   context->loadAllAvailableDialects();
   return context;
 }
@@ -80,8 +92,9 @@ struct Design {
   mlir::OwningOpRef<mlir::ModuleOp> module;
   int64_t numOps = 0;
 
-  explicit Design(const std::string &path)
-      : text(readFile(path)), context(makeContext()) {
+  explicit Design(const std::string &path,
+                  llvm::ThreadPoolInterface &pool = getThreadPool())
+      : text(readFile(path)), context(makeContext(pool)) {
     module = mlir::parseSourceString<mlir::ModuleOp>(
         text, mlir::ParserConfig(context.get()), path);
     if (!module) {
@@ -168,7 +181,7 @@ uint64_t getDirectorySize(llvm::StringRef directory, int64_t &numFiles) {
 }
 
 void benchSplit(benchmark::State &state, std::string path) {
-  Design design(path);
+  Design design(path, getSplitThreadPool());
   uint64_t bytes = 0;
   int64_t numFiles = 0;
   for (auto _ : state) {
@@ -228,7 +241,8 @@ int main(int argc, char **argv) {
     std::string n = std::to_string(ports);
     add("wide/" + n, benchExport, file("wide-" + n + ".mlir"));
   }
-  for (int size : {1, 2, 4, 8}) {
+  const int sizes[] = {1, 2, 4, 8, 16};
+  for (int size : sizes) {
     std::string s = std::to_string(size);
     add("parse/" + s, benchParse, file("systemc-s" + s + ".mlir"));
     add("export/" + s, benchExport, file("systemc-s" + s + ".mlir"));
@@ -236,10 +250,12 @@ int main(int argc, char **argv) {
   }
   // Split export last: every file it writes leaves an entry in LLVM's
   // process-wide list of files to remove on a signal.
-  for (int size : {1, 2, 4, 8}) {
+  add("symbols/10000", benchExport, file("symbols-10000.mlir"));
+  for (int size : sizes) {
     std::string s = std::to_string(size);
     add("split/" + s, benchSplit, file("systemc-s" + s + ".mlir"));
   }
+  add("symbols-split/10000", benchSplit, file("symbols-10000.mlir"));
 
   benchmark::Initialize(&numArgs, args.data());
   if (benchmark::ReportUnrecognizedArguments(numArgs, args.data()))

@@ -2,6 +2,7 @@
 
 #include "ExportLimits.h"
 #include "IncludeGuard.h"
+#include "SplitScheduler.h"
 
 #include "systemc-export/AtomicOutputFile.h"
 #include "systemc-export/BuiltinEmitters.h"
@@ -107,20 +108,29 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
                                          const ExportOptions &options) {
   ExportLimits limits(module.getOperation(), options);
   // Every file starts with all of the module's include directives.
-  llvm::SmallVector<mlir::Operation *, 6> operations;
+  llvm::SmallVector<mlir::Operation *, 6> includes;
   module.walk([&](mlir::emitc::IncludeOp include) {
-    operations.push_back(include.getOperation());
+    includes.push_back(include.getOperation());
   });
-  size_t numIncludes = operations.size();
 
   // Diagnostics below name the symbol by its location alone: attaching the
   // operation would print all of it, which for a deep design takes more
   // stack than printing it did.
-  AtomicOutputFile file;
-  for (mlir::Operation &op : module.getBody()->getOperations()) {
-    auto symbol = llvm::dyn_cast<mlir::SymbolOpInterface>(&op);
-    if (!symbol)
-      continue;
+  llvm::SmallVector<mlir::Operation *> symbols;
+  for (mlir::Operation &op : module.getBody()->getOperations())
+    if (llvm::isa<mlir::SymbolOpInterface>(&op))
+      symbols.push_back(&op);
+  auto getPath = [&](mlir::Operation &op) {
+    llvm::SmallString<128> path(directory);
+    llvm::sys::path::append(
+        path, llvm::cast<mlir::SymbolOpInterface>(&op).getName() + ".h");
+    return path;
+  };
+
+  auto print = [&](size_t index, AtomicOutputFile &file,
+                   ExportLimits &fileLimits) -> llvm::LogicalResult {
+    mlir::Operation &op = *symbols[index];
+    auto symbol = llvm::cast<mlir::SymbolOpInterface>(&op);
 
     // The name comes from the input, so it must not lead the file out of the
     // directory.
@@ -137,8 +147,7 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
       return module.emitError("cannot create output directory \"")
              << directory << "\": " << error.message();
 
-    llvm::SmallString<128> path(directory);
-    llvm::sys::path::append(path, name + ".h");
+    llvm::SmallString<128> path = getPath(op);
 
     // The file is written beside its path and renamed into place: a file
     // that failed, or did not reach the disk completely, replaces nothing.
@@ -146,16 +155,25 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
       return module.emitError("cannot open output file '")
              << path << "': " << error.message();
 
-    operations.resize(numIncludes);
+    llvm::SmallVector<mlir::Operation *, 6> operations(includes);
     operations.push_back(&op);
-    if (llvm::failed(emitFile(operations, path, file.os(), limits))) {
+    if (llvm::failed(emitFile(operations, path, file.os(), fileLimits))) {
       file.discard();
       return mlir::emitError(op.getLoc(), "failed to emit to file \"")
              << path << "\"";
     }
+    return llvm::success();
+  };
+
+  auto commit = [&](size_t index,
+                    AtomicOutputFile &file) -> llvm::LogicalResult {
+    mlir::Operation &op = *symbols[index];
     if (std::error_code error = file.commit())
       return mlir::emitError(op.getLoc(), "cannot write output file \"")
-             << path << "\": " << error.message();
-  }
-  return llvm::success();
+             << getPath(op) << "\": " << error.message();
+    return llvm::success();
+  };
+
+  return writeFilesInOrder(module.getContext(), symbols.size(), limits,
+                           {print, commit});
 }
