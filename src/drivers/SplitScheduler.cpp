@@ -33,9 +33,10 @@ struct EarlyFile {
 
 class Scheduler {
 public:
-  Scheduler(mlir::MLIRContext *context, size_t numFiles, ExportLimits &limits,
-            const SplitFileSteps &steps)
+  Scheduler(mlir::MLIRContext *context, size_t numFiles, size_t numWorkers,
+            ExportLimits &limits, const SplitFileSteps &steps)
       : context(context), numFiles(numFiles), limits(limits), steps(steps),
+        turnReached(numWorkers),
         holdBack(context,
                  [this](mlir::Diagnostic &diag) { return capture(diag); }) {}
 
@@ -65,7 +66,10 @@ private:
   /// The file to be finished next, and whether one failed.
   size_t turn = 0;
   bool failed = false;
-  std::condition_variable turnChanged;
+  /// Files within one worker count of the turn are the only ones taken and
+  /// not finished, so each waits on a signal of its own: waking every worker
+  /// at every turn would cost more than writing a small file.
+  std::vector<std::condition_variable> turnReached;
 
   /// Registered after the export's limits, so it sees diagnostics first.
   mlir::ScopedDiagnosticHandler holdBack;
@@ -121,7 +125,8 @@ void Scheduler::work() {
 
     std::unique_lock<std::mutex> lock(mutex);
     llvm::erase(printing, &early);
-    turnChanged.wait(lock, [&] { return turn == index || failed; });
+    turnReached[index % turnReached.size()].wait(
+        lock, [&] { return turn == index || failed; });
     // A later file than a failed one leaves nothing behind: the temporary
     // file goes with `file`.
     if (failed)
@@ -129,14 +134,16 @@ void Scheduler::work() {
     lock.unlock();
     llvm::LogicalResult result = finish(index, early, printed, file);
     lock.lock();
-    if (llvm::failed(result))
+    if (llvm::failed(result)) {
       failed = true;
-    else
-      ++turn;
-    lock.unlock();
-    turnChanged.notify_all();
-    if (llvm::failed(result))
+      lock.unlock();
+      for (std::condition_variable &reached : turnReached)
+        reached.notify_all();
       return;
+    }
+    ++turn;
+    lock.unlock();
+    turnReached[turn % turnReached.size()].notify_one();
   }
 }
 
@@ -157,7 +164,7 @@ korvo::ExportSystemC::writeFilesInOrder(mlir::MLIRContext *context,
     return llvm::success();
   }
 
-  Scheduler scheduler(context, numFiles, limits, steps);
+  Scheduler scheduler(context, numFiles, numWorkers, limits, steps);
   llvm::ThreadPoolTaskGroup workers(context->getThreadPool());
   for (size_t i = 1; i != numWorkers; ++i)
     workers.async([&scheduler] { scheduler.work(); });
