@@ -57,7 +57,9 @@ echo "running korvo-bench ($repetitions repetitions)" >&2
 
 # Peak memory: korvo-translate exporting, against the same driver plus one
 # translation that writes nothing (korvo-bench-translate --parse-only)
-# reading and verifying the same file.
+# reading and verifying the same file. Every tool writes to its standard
+# output, which goes nowhere: korvo-translate -o renames a finished file over
+# its target, which for /dev/null would replace the device.
 echo "measuring peak memory" >&2
 rss() {
   /usr/bin/time -v "$@" 2>&1 >/dev/null |
@@ -66,10 +68,8 @@ rss() {
 : > "$out/memory.tsv"
 for s in $sizes; do
   design="$out/systemc-s$s.mlir"
-  export_kb=$(rss "$build/bin/korvo-translate" --export-systemc "$design" \
-    -o /dev/null)
-  parse_kb=$(rss "$build/bin/korvo-bench-translate" --parse-only "$design" \
-    -o /dev/null)
+  export_kb=$(rss "$build/bin/korvo-translate" --export-systemc "$design")
+  parse_kb=$(rss "$build/bin/korvo-bench-translate" --parse-only "$design")
   printf '%s\t%s\t%s\n' "$s" "$export_kb" "$parse_kb" >> "$out/memory.tsv"
 done
 
@@ -86,10 +86,10 @@ translate=${MLIR_TRANSLATE:-mlir-translate-22}
 commands=()
 for ext in mlir mlirbc; do
   commands+=(
-    "korvo-$ext=$build/bin/korvo-translate --export-systemc $out/systemc-s$s.$ext -o /dev/null"
-    "korvo-parse-$ext=$build/bin/korvo-bench-translate --parse-only $out/systemc-s$s.$ext -o /dev/null"
-    "cpp-$ext=$translate --mlir-to-cpp $out/emitc-s$s.$ext -o /dev/null"
-    "cpp-parse-$ext=$build/bin/korvo-bench-translate --parse-only $out/emitc-s$s.$ext -o /dev/null")
+    "korvo-$ext=$build/bin/korvo-translate --export-systemc $out/systemc-s$s.$ext"
+    "korvo-parse-$ext=$build/bin/korvo-bench-translate --parse-only $out/systemc-s$s.$ext"
+    "cpp-$ext=$translate --mlir-to-cpp $out/emitc-s$s.$ext"
+    "cpp-parse-$ext=$build/bin/korvo-bench-translate --parse-only $out/emitc-s$s.$ext")
 done
 python3 "$root/benchmarks/whole_process.py" "$repetitions" \
   "$out/process.tsv" "${commands[@]}"
