@@ -141,9 +141,9 @@ void Scheduler::work() {
         reached.notify_all();
       return;
     }
-    ++turn;
+    size_t next = ++turn;
     lock.unlock();
-    turnReached[turn % turnReached.size()].notify_one();
+    turnReached[next % turnReached.size()].notify_one();
   }
 }
 
