@@ -273,12 +273,13 @@ private:
   mlir::raw_indented_ostream &os;
   bool emissionFailed = false;
   mlir::Location currentLoc;
+  /// Read by the diagnostic handler below on every thread that reports, so
+  /// set before the handler is registered.
+  std::atomic<uint64_t> printingThread = llvm::get_threadid();
   /// Whatever reports a diagnostic, text printed before it reaches the
   /// stream first: a handler may write to the same stream. Only the thread
   /// printing has text to hand over.
   mlir::ScopedDiagnosticHandler flushBeforeDiagnostics;
-  /// Read by the diagnostic handlers of other threads' printers.
-  std::atomic<uint64_t> printingThread = llvm::get_threadid();
   OpInfoCache opInfo;
   unsigned nestingDepth = 0;
   /// `maxNestingDepth`, or 0 once stopped, which the depth check then meets.
