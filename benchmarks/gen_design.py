@@ -6,10 +6,16 @@
   gen_design.py emitc --size S [--seed N] -o FILE
       emitc.func bodies with about as many operations as `systemc` at the
       same size and seed
+  gen_design.py operators --size S [--seed N] [--twin] -o FILE
+      systemc.cpp.func bodies of emitc operators, comparisons and
+      conditionals with about as many operations as `systemc` at the same
+      size and seed; with --twin the same bodies as emitc.func
   gen_design.py wide --ports N -o FILE
       one module with N ports, each used once
   gen_design.py symbols --count N -o FILE
       N small modules, so that a split export writes N small files
+  gen_design.py constant --bits B -o FILE
+      one all-ones constant of B bits, printed once in decimal
 
 The output depends only on the arguments: the same seed and size always give
 the same bytes. Size 1 is about 5 MB of MLIR; the size scales the number of
@@ -304,15 +310,21 @@ def write_systemc(out, size, seed):
     return w.ops + 1
 
 
-def write_emitc(out, size, seed):
-    """As many operations as `systemc` at the same size and seed: a dry run
-    counts them, then emitc.func bodies are written until the count is met."""
+def count_systemc_ops(size, seed):
+    """The number of operations of the `systemc` design, from a dry run."""
 
     class Null:
         def write(self, _):
             pass
 
-    target = write_systemc(Null(), size, seed)
+    return write_systemc(Null(), size, seed)
+
+
+def write_emitc(out, size, seed):
+    """As many operations as `systemc` at the same size and seed: a dry run
+    counts them, then emitc.func bodies are written until the count is met."""
+
+    target = count_systemc_ops(size, seed)
     rng = Rng(seed)
     w = Writer(out)
     w.line('"builtin.module"() ({')
@@ -366,6 +378,62 @@ def write_emitc_func(w, rng, f, budget):
         )
         last = f"{x}r"
     w.op(f'"emitc.return"({last}) : (i32) -> ()')
+    w.indent -= 1
+    w.line("}) : () -> ()")
+
+
+def write_operators(out, size, seed, twin):
+    """As many operations as `systemc` at the same size and seed, in functions
+    whose bodies are chains of operators; `twin` writes each as an emitc.func
+    for translateToCpp instead of a systemc.cpp.func."""
+
+    target = count_systemc_ops(size, seed)
+    rng = Rng(seed)
+    w = Writer(out)
+    w.line('"builtin.module"() ({')
+    w.indent += 1
+    f = 0
+    while w.ops + 1 < target:
+        write_operator_func(w, rng, f, target - w.ops - 1, twin)
+        f += 1
+    w.indent -= 1
+    w.line("}) : () -> ()")
+    w.flush()
+    return w.ops + 1
+
+
+def write_operator_func(w, rng, f, budget, twin):
+    t = "si32"
+    signature = f"function_type = ({t}, {t}) -> {t}, sym_name = \"g_{f}\""
+    if twin:
+        w.op(f'"emitc.func"() <{{{signature}}}> ({{')
+    else:
+        w.op(f'"systemc.cpp.func"() <{{argNames = ["a", "b"], {signature}}}> ({{')
+    a, b = f"%a_{f}", f"%b_{f}"
+    w.line(f"^bb0({a}: {t}, {b}: {t}):")
+    w.indent += 1
+    last = a
+    binary = f"({t}, {t}) -> {t}"
+    # One group is 10 operations; the return and the func are 2 more.
+    groups = max(1, min(rng.between(20, 60), (budget - 2) // 10))
+    # Each result is used once, as values printed where they are used would
+    # otherwise repeat their operands' text.
+    for g in range(groups):
+        x = f"%y{f}_{g}"
+        w.op(f'{x}k = "emitc.constant"() <{{value = {rng.between(1, 30)} : {t}}}> : () -> {t}')
+        w.op(f'{x}s = "emitc.bitwise_and"({last}, {x}k) : {binary}')
+        w.op(f'{x}m = "emitc.mul"({x}s, {x}k) : {binary}')
+        w.op(f'{x}p = "emitc.add"({x}m, {b}) : {binary}')
+        w.op(f'{x}x = "emitc.bitwise_xor"({x}p, {a}) : {binary}')
+        w.op(f'{x}r = "emitc.bitwise_right_shift"({x}x, {x}k) : {binary}')
+        w.op(f'{x}c = "emitc.cmp"({a}, {b}) <{{predicate = {rng.between(0, 5)} : i64}}> '
+             f": ({t}, {t}) -> i1")
+        w.op(f'{x}n = "emitc.logical_not"({x}c) : (i1) -> i1')
+        w.op(f'{x}q = "emitc.conditional"({x}n, {x}r, {x}k) : (i1, {t}, {t}) -> {t}')
+        w.op(f'{x}z = "emitc.sub"({x}q, {b}) : {binary}')
+        last = f"{x}z"
+    ret = "emitc.return" if twin else "systemc.cpp.return"
+    w.op(f'"{ret}"({last}) : ({t}) -> ()')
     w.indent -= 1
     w.line("}) : () -> ()")
 
@@ -441,12 +509,30 @@ def write_symbols(out, count):
     return w.ops + 1
 
 
+def write_constant(out, bits):
+    """A constant of `bits` bits, all ones, used once as an expression."""
+    w = Writer(out)
+    w.line("systemc.cpp.func @f() {")
+    w.indent += 1
+    w.op(f"%c = hw.constant -1 : i{bits}")
+    w.op(f'%size = systemc.cpp.member_access %c dot "size" : (i{bits}) -> i32')
+    w.op('%v = systemc.cpp.variable "v" = %size : i32')
+    w.indent -= 1
+    w.line("}")
+    w.flush()
+    return w.ops + 2
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("kind", choices=["systemc", "emitc", "wide", "symbols"])
+    parser.add_argument("kind",
+                        choices=["systemc", "emitc", "operators", "wide",
+                                 "constant", "symbols"])
+    parser.add_argument("--twin", action="store_true")
     parser.add_argument("--size", type=float, default=1.0)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--ports", type=int, default=10000)
+    parser.add_argument("--bits", type=int, default=1 << 20)
     parser.add_argument("--count", type=int, default=10000)
     parser.add_argument("-o", "--output", default="-")
     args = parser.parse_args()
@@ -457,10 +543,14 @@ def main():
             ops = write_systemc(out, args.size, args.seed)
         elif args.kind == "emitc":
             ops = write_emitc(out, args.size, args.seed)
+        elif args.kind == "operators":
+            ops = write_operators(out, args.size, args.seed, args.twin)
         elif args.kind == "wide":
             ops = write_wide(out, args.ports)
-        else:
+        elif args.kind == "symbols":
             ops = write_symbols(out, args.count)
+        else:
+            ops = write_constant(out, args.bits)
     print(f"{args.kind}: {ops} operations", file=sys.stderr)
 
 

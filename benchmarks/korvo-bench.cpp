@@ -4,9 +4,12 @@
 //   parse/S      parse and verify of systemc-sS.mlir
 //   export/S     exportSystemC of it into a discarding stream
 //   emitc/S      mlir::emitc::translateToCpp of emitc-sS.mlir
+//   operators/S  exportSystemC of operators-sS.mlir (operator chains)
+//   operators-emitc/S  translateToCpp of operators-emitc-sS.mlir, its twin
 //   split/S      exportSplitSystemC of systemc-sS.mlir into a fresh directory,
 //                on a pool of splitThreads threads
 //   wide/N       exportSystemC of wide-N.mlir (one module with N ports)
+//   constant/B   exportSystemC of constant-B.mlir (one 2^B-bit constant)
 //   symbols/N, symbols-split/N
 //                exportSystemC and exportSplitSystemC of symbols-N.mlir
 //                (N small modules)
@@ -22,6 +25,7 @@
 #include "mlir/Parser/Parser.h"
 #include "mlir/Target/Cpp/CppEmitter.h"
 #include "llvm/ADT/SmallString.h"
+#include "llvm/Support/CommandLine.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/MemoryBuffer.h"
 #include "llvm/Support/Path.h"
@@ -31,10 +35,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -222,15 +224,12 @@ void add(const std::string &name,
 } // namespace
 
 int main(int argc, char **argv) {
-  std::string designs = ".";
-  std::vector<char *> args;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--designs=", 10) == 0)
-      designs = argv[i] + 10;
-    else
-      args.push_back(argv[i]);
-  }
-  int numArgs = static_cast<int>(args.size());
+  static llvm::cl::opt<std::string> designs(
+      "designs", llvm::cl::desc("Directory of the designs from gen_design.py"),
+      llvm::cl::value_desc("dir"), llvm::cl::init("."));
+  // Google Benchmark takes its own flags out first; the rest are ours.
+  benchmark::Initialize(&argc, argv);
+  llvm::cl::ParseCommandLineOptions(argc, argv, "korvo export benchmarks\n");
 
   auto file = [&](const std::string &name) {
     llvm::SmallString<128> path(designs);
@@ -241,12 +240,19 @@ int main(int argc, char **argv) {
     std::string n = std::to_string(ports);
     add("wide/" + n, benchExport, file("wide-" + n + ".mlir"));
   }
+  for (int bits : {20, 22}) {
+    std::string b = std::to_string(bits);
+    add("constant/" + b, benchExport, file("constant-" + b + ".mlir"));
+  }
   const int sizes[] = {1, 2, 4, 8, 16};
   for (int size : sizes) {
     std::string s = std::to_string(size);
     add("parse/" + s, benchParse, file("systemc-s" + s + ".mlir"));
     add("export/" + s, benchExport, file("systemc-s" + s + ".mlir"));
     add("emitc/" + s, benchTranslateToCpp, file("emitc-s" + s + ".mlir"));
+    add("operators/" + s, benchExport, file("operators-s" + s + ".mlir"));
+    add("operators-emitc/" + s, benchTranslateToCpp,
+        file("operators-emitc-s" + s + ".mlir"));
   }
   // Split export last: every file it writes leaves an entry in LLVM's
   // process-wide list of files to remove on a signal.
@@ -257,9 +263,6 @@ int main(int argc, char **argv) {
   }
   add("symbols-split/10000", benchSplit, file("symbols-10000.mlir"));
 
-  benchmark::Initialize(&numArgs, args.data());
-  if (benchmark::ReportUnrecognizedArguments(numArgs, args.data()))
-    return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -93,6 +93,33 @@ def main():
               f"20000 ports {wide['20000']['real_time']:.2f} ms, "
               f"growth {wide_growth:.2f}")
 
+    for b in ("20", "22"):
+        if f"constant/{b}" in bench:
+            c = bench[f"constant/{b}"]
+            print(f"constant of 2^{b} bits: {c['real_time']:.1f} ms, "
+                  f"{c['output_bytes']:.0f} B")
+
+    # The operator-heavy design against its emitc twin.
+    op_perop = op_growth = 0
+    prev = None
+    for s in sizes:
+        ops, twin = bench.get(f"operators/{s}"), bench.get(f"operators-emitc/{s}")
+        if not ops or not twin:
+            continue
+        if prev is None:
+            print()
+        perop = (ops["real_time"] / ops["ops"]) / (twin["real_time"] / twin["ops"])
+        growth = None
+        if prev and float(s) == 2 * float(prev):
+            growth = ops["real_time"] / bench[f"operators/{prev}"]["real_time"]
+            op_growth = max(op_growth, growth)
+        prev = s
+        op_perop = max(op_perop, perop)
+        print(f"operators {s}: {ops['ops']:.0f} ops, export "
+              f"{ops['real_time']:.1f} ms, translateToCpp "
+              f"{twin['real_time']:.1f} ms, per op vs C++ {perop:.3f}, "
+              f"growth {fmt(growth, 2)}")
+
     symbols_ratio = None
     if "symbols/10000" in bench and "symbols-split/10000" in bench:
         single = bench["symbols/10000"]["real_time"]
@@ -123,6 +150,8 @@ def main():
               ("split/export <= 1.5 from size 8", worst["split"] <= 1.5),
               ("split/export <= 1.5 at 10000 symbols",
                symbols_ratio is not None and symbols_ratio <= 1.5),
+              ("operators per op vs C++ <= 0.5", 0 < op_perop <= 0.5),
+              ("operators growth <= 2.2", op_growth <= 2.2),
               ("wide growth <= 2.2", wide_growth is not None and wide_growth <= 2.2),
               ("RSS ratio <= 1.1", 0 < worst["rss"] <= 1.1)]
     print("targets: " + ", ".join(

@@ -40,11 +40,17 @@ gen="python3 $root/benchmarks/gen_design.py"
 for s in $sizes; do
   $gen systemc --size "$s" -o "$out/systemc-s$s.mlir" 2> /dev/null
   $gen emitc --size "$s" -o "$out/emitc-s$s.mlir" 2> /dev/null
+  $gen operators --size "$s" -o "$out/operators-s$s.mlir" 2> /dev/null
+  $gen operators --twin --size "$s" -o "$out/operators-emitc-s$s.mlir" \
+    2> /dev/null
 done
 for n in 10000 20000; do
   $gen wide --ports "$n" -o "$out/wide-$n.mlir" 2> /dev/null
 done
 $gen symbols --count 10000 -o "$out/symbols-10000.mlir" 2> /dev/null
+for b in 20 22; do
+  $gen constant --bits $((1 << b)) -o "$out/constant-$b.mlir" 2> /dev/null
+done
 
 echo "running korvo-bench ($repetitions repetitions)" >&2
 # Repetitions run interleaved in random order, so that no size is always
@@ -58,8 +64,7 @@ echo "running korvo-bench ($repetitions repetitions)" >&2
 # Peak memory: korvo-translate exporting, against the same driver plus one
 # translation that writes nothing (korvo-bench-translate --parse-only)
 # reading and verifying the same file. Every tool writes to its standard
-# output, which goes nowhere: korvo-translate -o renames a finished file over
-# its target, which for /dev/null would replace the device.
+# output, which goes nowhere.
 echo "measuring peak memory" >&2
 rss() {
   /usr/bin/time -v "$@" 2>&1 >/dev/null |

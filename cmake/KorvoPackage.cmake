@@ -16,7 +16,8 @@ install(EXPORT KorvoSystemCExportTargets
 configure_package_config_file(
   ${CMAKE_CURRENT_LIST_DIR}/KorvoSystemCExportConfig.cmake.in
   ${PROJECT_BINARY_DIR}/lib/cmake/KorvoSystemCExportConfig.cmake
-  INSTALL_DESTINATION ${KORVO_INSTALL_CMAKEDIR})
+  INSTALL_DESTINATION ${KORVO_INSTALL_CMAKEDIR}
+  PATH_VARS CMAKE_INSTALL_INCLUDEDIR)
 write_basic_package_version_file(
   ${PROJECT_BINARY_DIR}/lib/cmake/KorvoSystemCExportConfigVersion.cmake
   VERSION ${KORVO_PACKAGE_VERSION}

@@ -56,6 +56,7 @@ struct Scope {
   std::vector<Value> readable; // in and inout ports, signals
   std::vector<Value> writable; // out and inout ports, signals
   std::vector<Value> handles;  // member function handles
+  std::vector<Value> places;   // emitc variables, read by loads
   bool inModule = false;
 };
 
@@ -111,6 +112,9 @@ private:
   Value constant(IntegerType type);
   Value expression(Type type, Scope &scope, unsigned depth);
   Value hostileExpression(Scope &scope, unsigned depth);
+  Value emitcOperator(Type type, Scope &scope, unsigned depth);
+  Operation *malformedEmitC(Scope &scope);
+  void emitcStatement(Scope &scope);
   void statements(Scope &scope, unsigned count);
   void statement(Scope &scope);
   Block *addBlock(Region &region, TypeRange arguments = {});
@@ -134,6 +138,8 @@ private:
   std::vector<FunctionInfo> functions;
   std::vector<ModuleInfo> modules;
   std::vector<Value> everything;
+  /// How deep emitc statements nest at the insertion point.
+  unsigned statementNesting = 0;
 };
 
 StringAttr Generator::nameAttr(llvm::StringRef prefix) {
@@ -271,6 +277,14 @@ Type Generator::castableType() {
   return builder.getIntegerType(widths[choices.below(5)], choices.chance(30));
 }
 
+/// The builtin types emitc's operators take.
+static bool isEmitCArithmetic(Type type) {
+  if (auto integer = dyn_cast<IntegerType>(type))
+    return llvm::is_contained({1u, 8u, 16u, 32u, 64u}, integer.getWidth()) &&
+           !integer.isUnsigned();
+  return isa<IndexType>(type);
+}
+
 static bool isCastable(Type type) {
   if (auto integer = dyn_cast<IntegerType>(type))
     return llvm::is_contained({1u, 8u, 16u, 32u, 64u}, integer.getWidth()) &&
@@ -325,6 +339,11 @@ Value Generator::expression(Type type, Scope &scope, unsigned depth) {
       });
   if (auto integer = dyn_cast<IntegerType>(type))
     options.push_back([this, integer] { return constant(integer); });
+  for (Value place : scope.places)
+    if (cast<emitc::LValueType>(place.getType()).getValueType() == type)
+      options.push_back([this, place, type] {
+        return remember(emitc::LoadOp::create(builder, nextLoc(), type, place));
+      });
   if (depth > 0) {
     for (const FunctionInfo &function : functions) {
       FunctionType fnType = function.type;
@@ -340,6 +359,10 @@ Value Generator::expression(Type type, Scope &scope, unsigned depth) {
                             ->getResult(0));
       });
     }
+    if (isEmitCArithmetic(type))
+      options.push_back([this, type, &scope, depth] {
+        return emitcOperator(type, scope, depth - 1);
+      });
     if (isCastable(type))
       options.push_back([this, type, &scope, depth] {
         Value source = expression(castableType(), scope, depth - 1);
@@ -365,7 +388,11 @@ Value Generator::hostileExpression(Scope &scope, unsigned depth) {
     return anyValue();
   };
   Location at = nextLoc();
-  switch (choices.below(12)) {
+  switch (choices.below(13)) {
+  case 12: {
+    Operation *op = malformedEmitC(scope);
+    return op->getNumResults() ? op->getResult(0) : operand();
+  }
   case 0: {
     // Kinds beyond dot and arrow reach the emitter's error path.
     auto kindAttr = builder.getI32IntegerAttr(choices.below(4));
@@ -498,6 +525,191 @@ Value Generator::hostileExpression(Scope &scope, unsigned depth) {
   }
 }
 
+/// An emitc operator whose result has `type`, over operands built from the
+/// scope.
+Value Generator::emitcOperator(Type type, Scope &scope, unsigned depth) {
+  Location at = nextLoc();
+  auto operand = [&](Type of) { return expression(of, scope, depth); };
+  if (choices.chance(15)) {
+    Value condition = operand(builder.getI1Type());
+    Value whenTrue = operand(type), whenFalse = operand(type);
+    return remember(emitc::ConditionalOp::create(builder, at, type, condition,
+                                                 whenTrue, whenFalse));
+  }
+  if (type.isInteger(1)) {
+    if (choices.chance(50)) {
+      Type compared = choices.chance(20)
+                          ? Type(builder.getIndexType())
+                          : Type(builder.getIntegerType(8u << choices.below(4),
+                                                        choices.chance(40)));
+      auto predicate =
+          static_cast<emitc::CmpPredicate>(choices.below(6)); // eq to ge
+      Value lhs = operand(compared), rhs = operand(compared);
+      return remember(
+          emitc::CmpOp::create(builder, at, type, predicate, lhs, rhs));
+    }
+    static const char *logical[] = {"emitc.logical_and", "emitc.logical_or",
+                                    "emitc.logical_not"};
+    llvm::StringRef name = logical[choices.below(3)];
+    OperationState state(at, name);
+    state.addOperands(operand(type));
+    if (name != "emitc.logical_not")
+      state.addOperands(operand(type));
+    state.addTypes(type);
+    return remember(builder.create(state)->getResult(0));
+  }
+  static const char *arithmetic[] = {"emitc.add",
+                                     "emitc.sub",
+                                     "emitc.mul",
+                                     "emitc.div",
+                                     "emitc.rem",
+                                     "emitc.bitwise_and",
+                                     "emitc.bitwise_or",
+                                     "emitc.bitwise_xor",
+                                     "emitc.bitwise_left_shift",
+                                     "emitc.bitwise_right_shift",
+                                     "emitc.bitwise_not",
+                                     "emitc.unary_minus",
+                                     "emitc.unary_plus"};
+  unsigned kind = choices.below(std::size(arithmetic));
+  OperationState state(at, arithmetic[kind]);
+  state.addOperands(operand(type));
+  if (kind < 10)
+    state.addOperands(operand(type));
+  state.addTypes(type);
+  return remember(builder.create(state)->getResult(0));
+}
+
+/// An emitc operation with arbitrary operands, results, regions and
+/// attributes, as unverified IR may hold it.
+Operation *Generator::malformedEmitC(Scope &scope) {
+  static const char *names[] = {
+      "emitc.if",      "emitc.for",          "emitc.do",
+      "emitc.switch",  "emitc.expression",   "emitc.return",
+      "emitc.yield",   "emitc.load",         "emitc.assign",
+      "emitc.call",    "emitc.func",         "emitc.declare_func",
+      "emitc.global",  "emitc.get_global",   "emitc.verbatim",
+      "emitc.member",  "emitc.subscript",    "emitc.conditional",
+      "emitc.cmp",     "emitc.add",          "emitc.logical_not",
+      "emitc.literal", "emitc.member_of_ptr"};
+  OperationState state(nextLoc(), names[choices.below(std::size(names))]);
+  for (unsigned i = 0, e = choices.below(4); i < e; ++i)
+    state.addOperands(anyValue());
+  for (unsigned i = 0, e = choices.below(3); i < e; ++i)
+    state.addTypes(valueType());
+  switch (choices.below(5)) {
+  case 0:
+    state.addAttribute(
+        "value", builder.getStringAttr(choices.chance(50) ? "{} {{ {}" : "{"));
+    break;
+  case 1:
+    state.addAttribute("cases", builder.getDenseI64ArrayAttr({1, -1}));
+    break;
+  case 2:
+    state.addAttribute("callee", FlatSymbolRefAttr::get(context, "nowhere"));
+    break;
+  case 3:
+    state.addAttribute(
+        "predicate",
+        builder.getI64IntegerAttr(static_cast<int64_t>(choices.below(9))));
+    break;
+  default:
+    break;
+  }
+  std::vector<Region *> regions;
+  for (unsigned i = 0, e = choices.below(4); i < e; ++i)
+    regions.push_back(state.addRegion());
+  Operation *op = builder.create(state);
+  for (Value result : op->getResults())
+    remember(result);
+  for (Region &region : op->getRegions()) {
+    if (choices.chance(30))
+      continue;
+    TypeRange arguments;
+    Type argument = valueType();
+    if (choices.chance(30))
+      arguments = argument;
+    Block *block = addBlock(region, arguments);
+    OpBuilder::InsertionGuard guard(builder);
+    builder.setInsertionPointToEnd(block);
+    Scope inner = scope;
+    if (statementNesting < 3) {
+      ++statementNesting;
+      statements(inner, choices.below(3));
+      --statementNesting;
+    }
+    if (choices.chance(60)) {
+      OperationState yield(nextLoc(), emitc::YieldOp::getOperationName());
+      if (choices.chance(40))
+        yield.addOperands(anyValue());
+      builder.create(yield);
+    }
+  }
+  return op;
+}
+
+/// Variables, assignments, if and for of emitc, well-typed.
+void Generator::emitcStatement(Scope &scope) {
+  Location at = nextLoc();
+  switch (choices.below(4)) {
+  case 0: {
+    Type type = choices.chance(20)
+                    ? Type(builder.getIndexType())
+                    : Type(builder.getIntegerType(8u << choices.below(4),
+                                                  choices.chance(40)));
+    auto variable = emitc::VariableOp::create(
+        builder, at, emitc::LValueType::get(type),
+        builder.getIntegerAttr(type, choices.below(100)));
+    variable->setAttr("name", presentNameAttr("e"));
+    scope.places.push_back(remember(variable));
+    return;
+  }
+  case 1: {
+    if (scope.places.empty())
+      return;
+    Value place = pick(scope.places);
+    Type type = cast<emitc::LValueType>(place.getType()).getValueType();
+    emitc::AssignOp::create(builder, at, place, expression(type, scope, 2));
+    return;
+  }
+  default:
+    break;
+  }
+  if (statementNesting >= 3)
+    return;
+  ++statementNesting;
+  auto nested = [&](Region &region) {
+    OpBuilder::InsertionGuard guard(builder);
+    builder.setInsertionPoint(region.front().getTerminator());
+    Scope inner = scope;
+    if (!region.front().args_empty())
+      inner.plain.push_back(remember(region.front().getArgument(0)));
+    statements(inner, 1 + choices.below(3));
+  };
+  if (choices.chance(50)) {
+    bool withElse = choices.chance(50);
+    auto ifOp = emitc::IfOp::create(builder, at,
+                                    expression(builder.getI1Type(), scope, 2),
+                                    /*addThenBlock=*/true, withElse);
+    emitc::IfOp::ensureTerminator(ifOp.getThenRegion(), builder, at);
+    nested(ifOp.getThenRegion());
+    if (withElse) {
+      emitc::IfOp::ensureTerminator(ifOp.getElseRegion(), builder, at);
+      nested(ifOp.getElseRegion());
+    }
+  } else {
+    auto bound = [&](int64_t value) {
+      return remember(emitc::ConstantOp::create(builder, nextLoc(),
+                                                builder.getIndexType(),
+                                                builder.getIndexAttr(value)));
+    };
+    Value lower = bound(0), upper = bound(choices.below(4)), step = bound(1);
+    auto forOp = emitc::ForOp::create(builder, at, lower, upper, step);
+    nested(forOp.getRegion());
+  }
+  --statementNesting;
+}
+
 Block *Generator::addBlock(Region &region, TypeRange arguments) {
   Block *block = new Block();
   region.push_back(block);
@@ -513,7 +725,7 @@ void Generator::statements(Scope &scope, unsigned count) {
 
 void Generator::statement(Scope &scope) {
   Location at = nextLoc();
-  switch (choices.below(hostile() ? 9 : 6)) {
+  switch (choices.below(hostile() ? 11 : 8)) {
   case 0: {
     Type type = valueType();
     Value init = choices.chance(70) ? expression(type, scope, 2) : Value();
@@ -572,13 +784,17 @@ void Generator::statement(Scope &scope) {
     sc::SensitiveOp::create(builder, at, ValueRange{anyValue()});
     return;
   }
-  case 6: {
+  case 6:
+  case 7:
+    emitcStatement(scope);
+    return;
+  case 8: {
     Value value = hostileExpression(scope, 3);
     if (choices.chance(50))
       sc::DeleteOp::create(builder, at, value);
     return;
   }
-  case 7: {
+  case 9: {
     std::vector<Value> values;
     for (unsigned i = 0, e = choices.below(3); i < e; ++i)
       if (Value value = anyValue())
@@ -586,6 +802,9 @@ void Generator::statement(Scope &scope) {
     sc::ReturnOp::create(builder, at, values);
     return;
   }
+  case 10:
+    malformedEmitC(scope);
+    return;
   default: {
     OperationState state(at, "test.statement");
     if (Value value = anyValue())

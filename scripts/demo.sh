@@ -12,13 +12,16 @@ example="$root/examples/counter"
 mkdir -p "$out"
 rm -f "$out/counter.h" "$out/counter.vcd" "$out/counter-sim"
 
-echo "== korvo-translate --export-systemc examples/counter/counter.mlir"
-"$build/bin/korvo-translate" --export-systemc "$example/counter.mlir" \
-  -o "$out/counter.h"
+# --export-compilable constructs the ports with their names, so the waveform
+# shows dut.rst and dut.count.
+echo "== korvo-translate --export-systemc --export-compilable examples/counter/counter.mlir"
+"$build/bin/korvo-translate" --export-systemc --export-compilable \
+  "$example/counter.mlir" -o "$out/counter.h"
 cat "$out/counter.h"
 
-echo "== g++ -std=c++17 -Wall -Werror counter.h + testbench.cpp -lsystemc"
-"${CXX:-g++}" -std=c++17 -Wall -Werror -I "$out" -I "$root/examples/include" \
+echo "== g++ -std=c++17 -Wall -Werror -DKORVO_COMPILABLE counter.h + testbench.cpp -lsystemc"
+"${CXX:-g++}" -std=c++17 -Wall -Werror -DKORVO_COMPILABLE -I "$out" \
+  -I "$root/examples/include" \
   "$example/testbench.cpp" -lsystemc -o "$out/counter-sim"
 
 echo "== simulation: 8-bit counter, 10 ns clock, reset released at 25 ns"

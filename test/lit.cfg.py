@@ -16,3 +16,7 @@ llvm_config.use_default_substitutions()
 llvm_config.with_environment("PATH", config.llvm_tools_dir, append_path=True)
 llvm_config.with_environment("PATH", config.korvo_tools_dir, append_path=True)
 config.substitutions.append(("%korvo_src", config.korvo_src_root))
+
+if config.korvo_dialect_plugin:
+    config.available_features.add("dialect-plugin")
+    config.substitutions.append(("%korvo_plugin", config.korvo_dialect_plugin))

@@ -1,6 +1,6 @@
 //===- GuardNameTest.cpp - Include guards derived from file names ---------===//
 
-#include "IncludeGuard.h"
+#include "systemc-export/IncludeGuard.h"
 
 #include "gtest/gtest.h"
 
@@ -22,6 +22,11 @@ TEST(IncludeGuard, DerivedFromTheFileName) {
       {"1st.h", "1ST_H"},
       {"a b+c\xc3\xa9.h", "ABC_H"},
       {"win\\dir\\x.h", "WIN_DIR_X_H"},
+      {"_a_b_.h", "_A_B__H"},
+      {"zZ09aA.h", "ZZ09AA_H"},
+      {"@[`{~\t\n.h", "_H"},
+      {"x\x7f\xff/y.h", "X_Y_H"},
+      {"...", "___"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(korvo::ExportSystemC::getIncludeGuard(c.fileName), c.guard)

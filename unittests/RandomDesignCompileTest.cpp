@@ -1,17 +1,22 @@
 //===- RandomDesignCompileTest.cpp - Random designs compile as SystemC ----===//
 //
 // A fixed, seeded set of random well-typed designs: each verifies, exports
-// without a placeholder, and the header compiles with g++ against SystemC.
+// without a placeholder, and the header compiles with g++ against SystemC;
+// and so does each after MLIR's canonicalizer, CSE, inliner and symbol DCE,
+// and each exported with the switches that change the text.
 //
 //===----------------------------------------------------------------------===//
 
 #include "../fuzz/RandomDesign.h"
 
+#include "korvo/Dialect/RegisterDialects.h"
 #include "systemc-export/ExportSystemC.h"
 
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/MLIRContext.h"
 #include "mlir/IR/Verifier.h"
+#include "mlir/Pass/PassManager.h"
+#include "mlir/Transforms/Passes.h"
 #include "llvm/ADT/SmallString.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/MemoryBuffer.h"
@@ -89,14 +94,21 @@ protected:
     return finish(start(args, logFile), logFile, log);
   }
 
+  void compileDesigns(bool transform,
+                      const korvo::ExportSystemC::ExportOptions &options = {});
+
   std::string compiler;
   llvm::SmallString<128> dir;
 };
 
-/// Exports the design of `seed`; empty when it fails to verify or export,
-/// with the reason added to the test's failures.
-std::string exportDesign(unsigned seed) {
-  mlir::MLIRContext context;
+/// Exports the design of `seed`, after the passes when `transform` is set;
+/// empty when it fails to verify, transform or export, with the reason added
+/// to the test's failures.
+std::string exportDesign(unsigned seed, bool transform,
+                         const korvo::ExportSystemC::ExportOptions &options) {
+  mlir::DialectRegistry registry;
+  korvo::registerKorvoDialects(registry);
+  mlir::MLIRContext context(registry);
   std::string diagnostics;
   mlir::ScopedDiagnosticHandler handler(&context, [&](mlir::Diagnostic &diag) {
     diagnostics += diag.str() + "\n";
@@ -111,9 +123,19 @@ std::string exportDesign(unsigned seed) {
     ADD_FAILURE() << "design " << seed << " does not verify:\n" << diagnostics;
     return {};
   }
+  mlir::PassManager passes(&context);
+  passes.addPass(mlir::createCanonicalizerPass());
+  passes.addPass(mlir::createCSEPass());
+  passes.addPass(mlir::createInlinerPass());
+  passes.addPass(mlir::createSymbolDCEPass());
+  if (transform && mlir::failed(passes.run(*module))) {
+    ADD_FAILURE() << "design " << seed << " does not transform:\n"
+                  << diagnostics;
+    return {};
+  }
   std::string text;
   llvm::raw_string_ostream os(text);
-  if (mlir::failed(korvo::ExportSystemC::exportSystemC(*module, os))) {
+  if (mlir::failed(korvo::ExportSystemC::exportSystemC(*module, os, options))) {
     ADD_FAILURE() << "design " << seed << " does not export:\n"
                   << diagnostics << text;
     return {};
@@ -121,7 +143,8 @@ std::string exportDesign(unsigned seed) {
   return text;
 }
 
-TEST_F(RandomDesignCompileTest, SeededDesignsCompile) {
+void RandomDesignCompileTest::compileDesigns(
+    bool transform, const korvo::ExportSystemC::ExportOptions &options) {
   // SystemC's header is most of each compile: precompile it once.
   std::string prefix = path("systemc_prefix.h");
   write(prefix, "#include <systemc.h>\n");
@@ -131,7 +154,7 @@ TEST_F(RandomDesignCompileTest, SeededDesignsCompile) {
 
   std::vector<std::string> headers;
   for (unsigned seed = 0; seed < numDesigns; ++seed) {
-    std::string text = exportDesign(seed);
+    std::string text = exportDesign(seed, transform, options);
     if (text.empty())
       continue;
     headers.push_back(path("design" + llvm::Twine(seed) + ".h"));
@@ -181,6 +204,22 @@ TEST_F(RandomDesignCompileTest, SeededDesignsCompile) {
   }
   EXPECT_EQ(compiled, numDesigns);
   std::cout << "compiled " << compiled << " random designs\n";
+}
+
+TEST_F(RandomDesignCompileTest, SeededDesignsCompile) { compileDesigns(false); }
+
+TEST_F(RandomDesignCompileTest, SeededDesignsCompileAfterMLIRPasses) {
+  compileDesigns(true);
+}
+
+// Named, evaluated once and inline. The designs' instances leave ports
+// unbound, which the design checks would refuse.
+TEST_F(RandomDesignCompileTest, SeededDesignsCompileWithSwitches) {
+  korvo::ExportSystemC::ExportOptions options;
+  options.namedHierarchy = true;
+  options.evaluateOnce = true;
+  options.inlineFunctions = true;
+  compileDesigns(false, options);
 }
 
 } // namespace

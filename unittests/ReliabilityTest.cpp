@@ -50,6 +50,13 @@ protected:
     std::vector<std::string> errors;
   };
 
+  /// An empty module, with `builder` inserting at the end of its body.
+  OwningOpRef<ModuleOp> emptyModule(OpBuilder &builder) {
+    OwningOpRef<ModuleOp> module = ModuleOp::create(builder.getUnknownLoc());
+    builder.setInsertionPointToEnd(module->getBody());
+    return module;
+  }
+
   Exported exportModule(ModuleOp module) {
     DiagnosticLog log(context);
     Exported result;
@@ -345,8 +352,7 @@ TEST_F(ReliabilityTest, MissingRequiredAttributes) {
     SCOPED_TRACE(testCase.name);
     OpBuilder builder(&context);
     Location loc = builder.getUnknownLoc();
-    OwningOpRef<ModuleOp> module = ModuleOp::create(loc);
-    builder.setInsertionPointToEnd(module->getBody());
+    OwningOpRef<ModuleOp> module = emptyModule(builder);
     testCase.build(builder, loc);
     Exported result = exportModule(*module);
     EXPECT_TRUE(result.failed);
@@ -355,6 +361,129 @@ TEST_F(ReliabilityTest, MissingRequiredAttributes) {
                                                            << result.text;
     EXPECT_TRUE(
         llvm::StringRef(result.text).ends_with("#endif // STDOUT_H\n\n"));
+  }
+}
+
+/// emitc operations in shapes the verifier rejects: each is reported at the
+/// operation and stands as a placeholder.
+TEST_F(ReliabilityTest, MalformedEmitCOperations) {
+  struct Case {
+    const char *name;
+    /// Builds into the body of `void f(uint32_t v1)`.
+    std::function<void(OpBuilder &, Location, Value)> build;
+    std::string text;
+  };
+  Type i32 = IntegerType::get(&context, 32);
+  auto generic = [](OpBuilder &b, Location loc, llvm::StringRef name,
+                    ValueRange operands, TypeRange results,
+                    unsigned regions = 0) {
+    OperationState state(loc, name);
+    state.addOperands(operands);
+    state.addTypes(results);
+    for (unsigned i = 0; i < regions; ++i)
+      state.addRegion();
+    return b.create(state);
+  };
+  std::vector<Case> cases = {
+      {"assign with one operand",
+       [&](OpBuilder &b, Location loc, Value arg) {
+         generic(b, loc, "emitc.assign", arg, {});
+       },
+       "<<ERROR (does not have 2 operands)>>"},
+      {"for without a body",
+       [&](OpBuilder &b, Location loc, Value arg) {
+         generic(b, loc, "emitc.for", {arg, arg, arg}, {}, 1);
+       },
+       "<<ERROR (has no body with an induction variable)>>"},
+      {"switch with fewer regions than cases",
+       [&](OpBuilder &b, Location loc, Value arg) {
+         Operation *op = generic(b, loc, "emitc.switch", arg, {}, 1);
+         op->setAttr("cases", b.getDenseI64ArrayAttr({1, 2}));
+       },
+       "<<ERROR (needs one region per case and a default region)>>"},
+      {"do without a condition",
+       [&](OpBuilder &b, Location loc, Value) {
+         Operation *op = generic(b, loc, "emitc.do", {}, {}, 2);
+         OpBuilder::InsertionGuard guard(b);
+         b.createBlock(&op->getRegion(0));
+         b.createBlock(&op->getRegion(1));
+       },
+       "<<ERROR (has no condition that yields a value)>>"},
+      {"if without an else region",
+       [&](OpBuilder &b, Location loc, Value arg) {
+         generic(b, loc, "emitc.if", arg, {}, 1);
+       },
+       "<<ERROR (does not have a then and an else region)>>"},
+      {"expression that yields nothing",
+       [&](OpBuilder &b, Location loc, Value arg) {
+         Operation *op = generic(b, loc, "emitc.expression", {}, i32, 1);
+         {
+           OpBuilder::InsertionGuard guard(b);
+           b.createBlock(&op->getRegion(0));
+         }
+         emitc::ReturnOp::create(b, loc, op->getResult(0));
+       },
+       "return <<ERROR (yields no value)>>;"},
+      {"comparison without a predicate and operator with three operands",
+       [&](OpBuilder &b, Location loc, Value arg) {
+         Value cmp =
+             generic(b, loc, "emitc.cmp", {arg, arg}, i32)->getResult(0);
+         Value add =
+             generic(b, loc, "emitc.add", {arg, arg, arg}, i32)->getResult(0);
+         emitc::CallOpaqueOp::create(b, loc, TypeRange(), "use",
+                                     ValueRange{cmp, add});
+       },
+       "use(<<ERROR (requires attribute 'predicate')>>, <<INVALID VALUE TO "
+       "INLINE ("},
+      {"call with two results",
+       [&](OpBuilder &b, Location loc, Value arg) {
+         Operation *op = generic(b, loc, "emitc.call", arg, {i32, i32});
+         op->setAttr("callee", FlatSymbolRefAttr::get(&context, "f"));
+       },
+       "<<ERROR (returns more than one value)>>"},
+      {"return outside a function",
+       [&](OpBuilder &b, Location loc, Value) {
+         OpBuilder::InsertionGuard guard(b);
+         b.setInsertionPointAfter(b.getBlock()->getParentOp());
+         generic(b, loc, "emitc.return", {}, {});
+       },
+       "}\n<<ERROR (must stand inside a function body)>>\n"},
+      {"function inside a function",
+       [&](OpBuilder &b, Location loc, Value) {
+         auto inner =
+             emitc::FuncOp::create(b, loc, "g", b.getFunctionType({}, {}));
+         OpBuilder::InsertionGuard guard(b);
+         b.createBlock(&inner.getBody());
+         emitc::ReturnOp::create(b, loc, Value());
+       },
+       "<<ERROR (cannot stand inside a function)>>"},
+      {"declaration of nothing and verbatim text with a stray brace",
+       [&](OpBuilder &b, Location loc, Value arg) {
+         Operation *declare = generic(b, loc, "emitc.declare_func", {}, {});
+         declare->setAttr("sym_name",
+                          FlatSymbolRefAttr::get(&context, "nowhere"));
+         emitc::VerbatimOp::create(b, loc, b.getStringAttr("a {x} {}"), arg);
+         emitc::VerbatimOp::create(b, loc, b.getStringAttr("{} {}"), arg);
+       },
+       "<<ERROR (does not name an 'emitc.func')>>\n  a <<ERROR (has an "
+       "unescaped '{' in its format string)>>\n  v1 <<ERROR (has more "
+       "placeholders than arguments)>>\n"},
+  };
+  for (const Case &testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    OpBuilder builder(&context);
+    Location loc = builder.getUnknownLoc();
+    OwningOpRef<ModuleOp> module = emptyModule(builder);
+    auto func = emitc::FuncOp::create(builder, loc, "f",
+                                      builder.getFunctionType(i32, {}));
+    Block *body = builder.createBlock(&func.getBody(), {}, i32, loc);
+    testCase.build(builder, loc, body->getArgument(0));
+    Exported result = exportModule(*module);
+    EXPECT_TRUE(result.failed);
+    EXPECT_FALSE(result.errors.empty());
+    EXPECT_NE(result.text.find(testCase.text), std::string::npos)
+        << testCase.text << "\nin\n"
+        << result.text;
   }
 }
 
@@ -452,14 +581,20 @@ TEST_F(ReliabilityTest, DeepSplitFailure) {
   b.create(OperationState(loc, "test.unknown"));
   context.allowUnregisteredDialects();
 
-  llvm::SmallString<128> dir;
-  ASSERT_FALSE(llvm::sys::fs::createUniqueDirectory("korvo-deep", dir));
-  DiagnosticLog log(context);
-  EXPECT_TRUE(failed(korvo::ExportSystemC::exportSplitSystemC(*module, dir)));
-  llvm::sys::fs::remove_directories(dir);
-  ASSERT_EQ(log.messages.size(), 2u);
-  EXPECT_EQ(log.messages[1].rfind("failed to emit to file", 0), 0u);
-  EXPECT_TRUE(log.notes.empty());
+  // Standalone headers look through the whole symbol for references.
+  for (bool standalone : {false, true}) {
+    korvo::ExportSystemC::ExportOptions options;
+    options.standaloneHeaders = standalone;
+    llvm::SmallString<128> dir;
+    ASSERT_FALSE(llvm::sys::fs::createUniqueDirectory("korvo-deep", dir));
+    DiagnosticLog log(context);
+    EXPECT_TRUE(failed(
+        korvo::ExportSystemC::exportSplitSystemC(*module, dir, options)));
+    llvm::sys::fs::remove_directories(dir);
+    ASSERT_EQ(log.messages.size(), 2u);
+    EXPECT_EQ(log.messages[1].rfind("failed to emit to file", 0), 0u);
+    EXPECT_TRUE(log.notes.empty());
+  }
 }
 
 /// Builds a hostile design from `choices` and exports it both ways, as the

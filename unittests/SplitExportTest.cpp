@@ -7,6 +7,7 @@
 
 #include "TestSupport.h"
 
+#include "systemc-export/AtomicOutputFile.h"
 #include "systemc-export/ExportSystemC.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
@@ -21,9 +22,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <fstream>
+#include <iterator>
+#include <thread>
 #include <csignal>
 #include <map>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace kt = korvo::testing;
@@ -188,6 +193,29 @@ TEST(SplitExportReplacement, NeverWritesThroughOrDestroys) {
   EXPECT_EQ(status.type(), llvm::sys::fs::file_type::regular_file);
   EXPECT_EQ(readFile(dir.file("Bad.h")), "older header\n");
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"Bad.h", "Top.h"}));
+}
+
+/// A target that is not a file, like /dev/null or a pipe, is written to and
+/// stays what it was: replacing it would turn /dev/null into a file.
+TEST(AtomicOutputFileTest, WritesToDevicesAndPipes) {
+  TempDir dir;
+  std::string fifo = dir.file("pipe");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] {
+    std::ifstream in(fifo);
+    received.assign(std::istreambuf_iterator<char>(in), {});
+  });
+  es::AtomicOutputFile file;
+  ASSERT_FALSE(file.open(fifo));
+  file.os() << "through the pipe\n";
+  EXPECT_FALSE(file.commit());
+  reader.join();
+  EXPECT_EQ(received, "through the pipe\n");
+  llvm::sys::fs::file_status status;
+  ASSERT_FALSE(llvm::sys::fs::status(fifo, status, /*follow=*/false));
+  EXPECT_EQ(status.type(), llvm::sys::fs::file_type::fifo_file);
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"pipe"});
 }
 
 /// A test name made of a table entry's description.

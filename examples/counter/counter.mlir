@@ -1,7 +1,6 @@
 // An 8-bit counter with synchronous reset: counts rising clock edges and
 // wraps from 255 to 0.
 emitc.include <"systemc.h">
-emitc.include "hw_support.h"
 
 systemc.module @Counter(%clk: !systemc.in<i1>, %rst: !systemc.in<i1>,
                         %count: !systemc.out<i8>) {
@@ -24,11 +23,10 @@ systemc.module @Counter(%clk: !systemc.in<i1>, %rst: !systemc.in<i1>,
     %one = hw.constant 1 : i8
     %reset = systemc.signal.read %rst : !systemc.in<i1>
     %current = systemc.signal.read %value : !systemc.signal<i8>
-    %sum = emitc.call_opaque "hw_add"(%current, %one) : (i8, i8) -> i64
-    %chosen = emitc.call_opaque "hw_mux"(%reset, %zero, %sum)
-        : (i1, i8, i64) -> i64
-    %wrapped = emitc.cast %chosen : i64 to i8
-    %next = systemc.cpp.variable "next" = %wrapped : i8
+    // An 8-bit sum wraps from 255 to 0, as the register does.
+    %sum = emitc.add %current, %one : (i8, i8) -> i8
+    %chosen = emitc.conditional %reset, %zero, %sum : i8
+    %next = systemc.cpp.variable "next" = %chosen : i8
     systemc.signal.write %value, %next : !systemc.signal<i8>
     systemc.signal.write %count, %next : !systemc.out<i8>
   }

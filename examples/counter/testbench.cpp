@@ -28,7 +28,16 @@ int sc_main(int argc, char *argv[]) {
     sc_trace(trace, rst, "rst");
     sc_trace(trace, count, "count");
     sc_trace(trace, dut.value, "dut.value");
+#ifdef KORVO_COMPILABLE
+    // The ports carry the IR's names only in the named hierarchy.
+    sc_trace(trace, dut.rst, dut.rst.name());
+    sc_trace(trace, dut.count, dut.count.name());
+#endif
   }
+#ifdef KORVO_COMPILABLE
+  check::equal("port name", std::string(dut.count.name()),
+               std::string("dut.count"));
+#endif
 
   // Rising edges at 0, 10, 20, ... ns; the testbench acts between them.
   rst.write(true);

@@ -3,7 +3,6 @@
 // linkage; the design's own extern "C" helper adds the synchronous reset
 // around it and is called from the clocked process.
 emitc.include <"systemc.h">
-emitc.include "hw_support.h"
 
 systemc.cpp.func externC @crc8_update(%crc: i8, %data: i8) -> i8
 
@@ -11,8 +10,7 @@ systemc.cpp.func externC @crc8_next(%rst: i1, %crc: i8, %data: i8) -> i8 {
   %updated = systemc.cpp.call @crc8_update(%crc, %data) : (i8, i8) -> i8
   %next = systemc.cpp.variable "next" = %updated : i8
   %zero = hw.constant 0 : i8
-  %chosen = emitc.call_opaque "hw_mux"(%rst, %zero, %next) : (i1, i8, i8) -> i64
-  %cleared = emitc.cast %chosen : i64 to i8
+  %cleared = emitc.conditional %rst, %zero, %next : i8
   systemc.cpp.assign %next = %cleared : i8
   systemc.cpp.return %next : i8
 }

@@ -3,7 +3,6 @@
 // Its storage is a C++ object that the constructor creates with new and the
 // destructor deletes.
 emitc.include <"systemc.h">
-emitc.include "hw_support.h"
 emitc.include "word_store.h"
 
 systemc.module @Ram(%clk: !systemc.in<i1>, %we: !systemc.in<i1>,
@@ -33,9 +32,7 @@ systemc.module @Ram(%clk: !systemc.in<i1>, %we: !systemc.in<i1>,
     systemc.signal.write %rdata, %cell : !systemc.out<i32>
     %write = systemc.signal.read %we : !systemc.in<i1>
     %word = systemc.signal.read %wdata : !systemc.in<i32>
-    %chosen = emitc.call_opaque "hw_mux"(%write, %word, %cell)
-        : (i1, i32, i32) -> i64
-    %kept = emitc.cast %chosen : i64 to i32
+    %kept = emitc.conditional %write, %word, %cell : i32
     systemc.cpp.assign %cell = %kept : i32
   }
 

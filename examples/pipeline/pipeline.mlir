@@ -2,7 +2,6 @@
 // register stage and chains them through internal signals. Data travel with
 // a valid flag; both take two rising clock edges from input to output.
 emitc.include <"systemc.h">
-emitc.include "hw_support.h"
 
 systemc.module @Stage(%clk: !systemc.in<i1>,
                       %d: !systemc.in<!systemc.uint<8>>,
@@ -26,39 +25,40 @@ systemc.module @Stage(%clk: !systemc.in<i1>,
   }
 }
 
-// Instance<Stage> (hw_support.h) gives the member instances the default
-// constructor that a plain "Stage stage0;" member would need.
+// The instances are constructed with their names only when exported with
+// --export-named-hierarchy (or --export-compilable): a plain "Stage stage0;"
+// member has no constructor to call.
 systemc.module @Pipeline(%clk: !systemc.in<i1>,
                          %in: !systemc.in<!systemc.uint<8>>,
                          %in_valid: !systemc.in<!systemc.logic>,
                          %out: !systemc.out<!systemc.uint<8>>,
                          %out_valid: !systemc.out<!systemc.logic>) {
-  %stage0 = systemc.instance.decl "stage0" : !systemc.module<"Instance<Stage>">
-  %stage1 = systemc.instance.decl "stage1" : !systemc.module<"Instance<Stage>">
+  %stage0 = systemc.instance.decl "stage0" : !systemc.module<"Stage">
+  %stage1 = systemc.instance.decl "stage1" : !systemc.module<"Stage">
   %mid = systemc.signal "mid" : !systemc.signal<!systemc.uint<8>>
   %mid_valid = systemc.signal "mid_valid" : !systemc.signal<!systemc.logic>
 
   systemc.ctor {
     systemc.instance.bind_port %stage0["clk"] to %clk
-        : !systemc.module<"Instance<Stage>">, !systemc.in<i1>
+        : !systemc.module<"Stage">, !systemc.in<i1>
     systemc.instance.bind_port %stage0["d"] to %in
-        : !systemc.module<"Instance<Stage>">, !systemc.in<!systemc.uint<8>>
+        : !systemc.module<"Stage">, !systemc.in<!systemc.uint<8>>
     systemc.instance.bind_port %stage0["d_valid"] to %in_valid
-        : !systemc.module<"Instance<Stage>">, !systemc.in<!systemc.logic>
+        : !systemc.module<"Stage">, !systemc.in<!systemc.logic>
     systemc.instance.bind_port %stage0["q"] to %mid
-        : !systemc.module<"Instance<Stage>">, !systemc.signal<!systemc.uint<8>>
+        : !systemc.module<"Stage">, !systemc.signal<!systemc.uint<8>>
     systemc.instance.bind_port %stage0["q_valid"] to %mid_valid
-        : !systemc.module<"Instance<Stage>">, !systemc.signal<!systemc.logic>
+        : !systemc.module<"Stage">, !systemc.signal<!systemc.logic>
 
     systemc.instance.bind_port %stage1["clk"] to %clk
-        : !systemc.module<"Instance<Stage>">, !systemc.in<i1>
+        : !systemc.module<"Stage">, !systemc.in<i1>
     systemc.instance.bind_port %stage1["d"] to %mid
-        : !systemc.module<"Instance<Stage>">, !systemc.signal<!systemc.uint<8>>
+        : !systemc.module<"Stage">, !systemc.signal<!systemc.uint<8>>
     systemc.instance.bind_port %stage1["d_valid"] to %mid_valid
-        : !systemc.module<"Instance<Stage>">, !systemc.signal<!systemc.logic>
+        : !systemc.module<"Stage">, !systemc.signal<!systemc.logic>
     systemc.instance.bind_port %stage1["q"] to %out
-        : !systemc.module<"Instance<Stage>">, !systemc.out<!systemc.uint<8>>
+        : !systemc.module<"Stage">, !systemc.out<!systemc.uint<8>>
     systemc.instance.bind_port %stage1["q_valid"] to %out_valid
-        : !systemc.module<"Instance<Stage>">, !systemc.out<!systemc.logic>
+        : !systemc.module<"Stage">, !systemc.out<!systemc.logic>
   }
 }

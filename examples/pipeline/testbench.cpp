@@ -1,8 +1,8 @@
 // Streams a sequence of bytes with a valid pattern into the pipeline and
 // checks that each comes out unchanged two rising edges later.
 #ifdef SPLIT_EXPORT
-#include "Stage.h"
 #include "Pipeline.h"
+#include "Stage.h"
 #else
 #include "pipeline.h"
 #endif
@@ -40,5 +40,14 @@ int sc_main(int, char *[]) {
     }
   }
   check::equal("last out", out.read(), data(n));
+#ifdef KORVO_COMPILABLE
+  // The hierarchy carries the IR's names.
+  check::equal("stage name", std::string(dut.stage0.name()),
+               std::string("dut.stage0"));
+  check::equal("port name", std::string(dut.stage1.q_valid.name()),
+               std::string("dut.stage1.q_valid"));
+  check::equal("signal name", std::string(dut.mid.name()),
+               std::string("dut.mid"));
+#endif
   return check::finish("pipeline");
 }

@@ -5,9 +5,11 @@
 // the target only once it is complete. A failure, a crash or a kill never
 // leaves a partial target, never truncates a file that is being read (the
 // input itself, say) and never writes through a symbolic link: the rename
-// replaces the link. One temporary name serves every file written through
-// the same object into the same directory, so that many files cost one
-// registration for removal on a signal, not one each.
+// replaces the link. A target that is neither a file nor a link (a device
+// such as /dev/null, a pipe) is written to directly instead of replaced. One
+// temporary name serves every file written through the same object into the
+// same directory, so that many files cost one registration for removal on a
+// signal, not one each.
 //
 //===----------------------------------------------------------------------===//
 
@@ -45,12 +47,16 @@ public:
 
 private:
   std::error_code createTemporary(llvm::StringRef directory, int &fd);
+
   void forgetTemporary();
 
   llvm::SmallString<128> target;
   /// The temporary name, registered for removal on a signal while set.
   llvm::SmallString<128> temporary;
   std::optional<llvm::raw_fd_ostream> stream;
+  /// Whether the open stream writes to the target itself, not to the
+  /// temporary file.
+  bool direct = false;
 };
 
 } // namespace ExportSystemC

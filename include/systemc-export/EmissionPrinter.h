@@ -11,6 +11,7 @@
 #define SYSTEMC_EXPORT_EMISSIONPRINTER_H
 
 #include "systemc-export/EmissionPattern.h"
+#include "systemc-export/LocalNames.h"
 #include "systemc-export/Precedence.h"
 
 #include "mlir/IR/Diagnostics.h"
@@ -139,6 +140,12 @@ public:
   }
   /// Whether unverified IR dropped one of `op`'s operands.
   static bool hasMissingOperand(mlir::Operation *op);
+
+  /// The name of the local that holds `value` where a pattern computes it
+  /// ahead of its uses.
+  llvm::StringRef getLocalName(mlir::Value value) {
+    return localNames.get(value);
+  }
 
   /// Operations, inline expressions, types and attributes print their parts
   /// through the printer, so its call depth follows the nesting of the
@@ -303,6 +310,7 @@ private:
   /// Whether code other than the printer may write to the stream before the
   /// printer writes again, so that nothing may wait.
   mutable bool streamShared = true;
+  LocalNames localNames;
 };
 
 } // namespace ExportSystemC

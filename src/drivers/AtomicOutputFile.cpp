@@ -42,10 +42,25 @@ std::error_code AtomicOutputFile::createTemporary(llvm::StringRef directory,
 
 std::error_code AtomicOutputFile::open(llvm::StringRef path) {
   discard();
-  // Found now rather than when the rename fails, after all the writing.
-  if (fs::is_directory(path))
-    return std::make_error_code(std::errc::is_a_directory);
   target = path;
+  direct = false;
+  fs::file_status status;
+  if (!fs::status(path, status, /*follow=*/false)) {
+    // Found now rather than when the rename fails, after all the writing.
+    if (status.type() == fs::file_type::directory_file)
+      return std::make_error_code(std::errc::is_a_directory);
+    // A device or a pipe (/dev/null, /dev/stdout) is written to, never
+    // replaced: it has no partial text to fear.
+    if (status.type() != fs::file_type::regular_file &&
+        status.type() != fs::file_type::symlink_file) {
+      std::error_code error;
+      stream.emplace(path, error, fs::OF_None);
+      if (error)
+        stream.reset();
+      direct = !error;
+      return error;
+    }
+  }
   llvm::StringRef directory = llvm::sys::path::parent_path(path);
   int fd;
   if (std::error_code error =
@@ -55,12 +70,21 @@ std::error_code AtomicOutputFile::open(llvm::StringRef path) {
   return {};
 }
 
-std::error_code AtomicOutputFile::commit() {
+/// Closes `stream` and returns the first error met while writing or closing
+/// it. The error is cleared, since a stream destroyed with an error pending
+/// aborts the process.
+static std::error_code close(std::optional<llvm::raw_fd_ostream> &stream) {
   stream->close();
   std::error_code error = stream->error();
-  // A stream destroyed with an error pending aborts the process.
   stream->clear_error();
   stream.reset();
+  return error;
+}
+
+std::error_code AtomicOutputFile::commit() {
+  std::error_code error = close(stream);
+  if (direct)
+    return error;
   if (!error)
     error = fs::rename(temporary, target);
   if (error)
@@ -71,8 +95,7 @@ std::error_code AtomicOutputFile::commit() {
 void AtomicOutputFile::discard() {
   if (!stream)
     return;
-  stream->close();
-  stream->clear_error();
-  stream.reset();
-  fs::remove(temporary);
+  (void)close(stream);
+  if (!direct)
+    fs::remove(temporary);
 }

@@ -1,8 +1,8 @@
 //===- ExportSystemC.cpp - Single-header and split SystemC export ---------===//
 
 #include "ExportLimits.h"
-#include "IncludeGuard.h"
 #include "SplitScheduler.h"
+#include "StandaloneHeaders.h"
 
 #include "systemc-export/AtomicOutputFile.h"
 #include "systemc-export/BuiltinEmitters.h"
@@ -10,7 +10,11 @@
 #include "systemc-export/EmitCEmitters.h"
 #include "systemc-export/ExportSystemC.h"
 #include "systemc-export/HWEmitters.h"
+#include "systemc-export/IncludeGuard.h"
 #include "systemc-export/SystemCEmitters.h"
+
+#include "korvo/Dialect/SystemC/SystemCChecks.h"
+#include "korvo/Dialect/SystemC/SystemCEvaluateOnce.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/SymbolTable.h"
@@ -22,54 +26,106 @@
 #include "llvm/Support/Path.h"
 #include "llvm/Support/raw_ostream.h"
 
+#include <optional>
+
 using namespace korvo::ExportSystemC;
 
-static llvm::LogicalResult
-emitOperations(llvm::ArrayRef<mlir::Operation *> operations,
-               mlir::raw_indented_ostream &os, ExportLimits &limits) {
-  mlir::MLIRContext *context = operations.front()->getContext();
+/// The library's patterns with the switches of `options`, between the
+/// caller's.
+static EmissionPrinter makePrinter(mlir::Operation *root,
+                                   mlir::raw_indented_ostream &os,
+                                   const ExportOptions &options) {
+  mlir::MLIRContext *context = root->getContext();
+  SystemCEmitterSwitches switches;
+  switches.namedHierarchy = options.namedHierarchy;
+  switches.inlineFunctions = options.inlineFunctions;
 
   EmissionPatternSet<OpEmissionPatternBase> opPatterns;
+  if (options.patternsBefore.ops)
+    options.patternsBefore.ops(opPatterns, context);
   populateBuiltinOpEmitters(opPatterns, context);
   populateHWEmitters(opPatterns, context);
-  populateSystemCOpEmitters(opPatterns, context);
+  populateSystemCOpEmitters(opPatterns, context, switches);
   populateEmitCOpEmitters(opPatterns, context);
+  if (options.patternsAfter.ops)
+    options.patternsAfter.ops(opPatterns, context);
 
   EmissionPatternSet<TypeEmissionPatternBase> typePatterns;
+  if (options.patternsBefore.types)
+    options.patternsBefore.types(typePatterns);
   populateBuiltinTypeEmitters(typePatterns);
   populateSystemCTypeEmitters(typePatterns);
   populateEmitCTypeEmitters(typePatterns);
+  if (options.patternsAfter.types)
+    options.patternsAfter.types(typePatterns);
 
   EmissionPatternSet<AttrEmissionPatternBase> attrPatterns;
+  if (options.patternsBefore.attrs)
+    options.patternsBefore.attrs(attrPatterns);
   populateBuiltinAttrEmitters(attrPatterns);
   populateEmitCAttrEmitters(attrPatterns);
+  if (options.patternsAfter.attrs)
+    options.patternsAfter.attrs(attrPatterns);
 
-  EmissionPrinter printer(std::move(opPatterns), std::move(typePatterns),
-                          std::move(attrPatterns), os,
-                          operations.front()->getLoc());
-  limits.setPrinter(&printer);
-  for (mlir::Operation *op : operations)
-    printer.emitOp(op);
-  limits.setPrinter(nullptr);
-  return llvm::failure(printer.hasFailed());
+  return EmissionPrinter(std::move(opPatterns), std::move(typePatterns),
+                         std::move(attrPatterns), os, root->getLoc());
 }
 
-static llvm::LogicalResult
-emitFile(llvm::ArrayRef<mlir::Operation *> operations, llvm::StringRef fileName,
-         llvm::raw_ostream &os, ExportLimits &limits) {
+namespace {
+/// What one file holds: operations printed in order, with the local includes
+/// written after the first `numIncludes` of them.
+struct FileContents {
+  llvm::ArrayRef<mlir::Operation *> operations;
+  size_t numIncludes = 0;
+  llvm::ArrayRef<std::string> localIncludes;
+};
+} // namespace
+
+static llvm::LogicalResult emitFile(const FileContents &contents,
+                                    llvm::StringRef fileName,
+                                    llvm::StringRef guard,
+                                    llvm::raw_ostream &os, ExportLimits &limits,
+                                    const ExportOptions &options) {
   ExportLimits::LimitedStream limitedOs(os, limits);
   mlir::raw_indented_ostream indentedOs(limitedOs);
-  std::string guard = getIncludeGuard(fileName);
   indentedOs << "// " << fileName << "\n";
   indentedOs << "#ifndef " << guard << "\n";
   indentedOs << "#define " << guard << "\n\n";
 
-  llvm::LogicalResult result = llvm::success();
-  if (!operations.empty())
-    result = emitOperations(operations, indentedOs, limits);
+  bool failed = false;
+  if (!contents.operations.empty()) {
+    EmissionPrinter printer =
+        makePrinter(contents.operations.front(), indentedOs, options);
+    limits.setPrinter(&printer);
+    for (auto [index, op] : llvm::enumerate(contents.operations)) {
+      if (index == contents.numIncludes)
+        for (const std::string &header : contents.localIncludes)
+          printer << "#include \"" << header << "\"\n";
+      printer.emitOp(op);
+    }
+    limits.setPrinter(nullptr);
+    failed = printer.hasFailed();
+  }
 
   indentedOs << "\n#endif // " << guard << "\n\n";
-  return llvm::failure(llvm::failed(result) || limits.reached());
+  return llvm::failure(failed || limits.reached());
+}
+
+/// The checks and rewrites that the options ask for. A rewrite works on a
+/// copy, which `module` then names, so that the caller's design stays as it
+/// was.
+static llvm::LogicalResult
+prepareDesign(mlir::ModuleOp &module, mlir::OwningOpRef<mlir::ModuleOp> &copy,
+              const ExportOptions &options) {
+  if (options.checkDesign &&
+      llvm::failed(korvo::systemc::verifyDesignNamesAndBindings(module)))
+    return llvm::failure();
+  if (options.evaluateOnce) {
+    copy = module.clone();
+    korvo::systemc::evaluateSideEffectsOnce(*copy);
+    module = *copy;
+  }
+  return llvm::success();
 }
 
 llvm::LogicalResult korvo::ExportSystemC::exportSystemC(mlir::ModuleOp module,
@@ -77,13 +133,22 @@ llvm::LogicalResult korvo::ExportSystemC::exportSystemC(mlir::ModuleOp module,
   return exportSystemC(module, os, ExportOptions());
 }
 
-llvm::LogicalResult
-korvo::ExportSystemC::exportSystemC(mlir::ModuleOp module,
-                                    llvm::raw_ostream &os,
-                                    const ExportOptions &options) {
+llvm::LogicalResult korvo::ExportSystemC::exportSystemC(
+    mlir::ModuleOp module, llvm::raw_ostream &os, const ExportOptions &given) {
   mlir::Operation *op = module.getOperation();
+  if (llvm::failed(verifyExportOptions(given, /*split=*/false, op->getLoc())))
+    return llvm::failure();
+  ExportOptions options = given.resolve(/*split=*/false);
+  mlir::OwningOpRef<mlir::ModuleOp> copy;
+  if (llvm::failed(prepareDesign(module, copy, options)))
+    return llvm::failure();
+  op = module.getOperation();
   ExportLimits limits(op, options);
-  return emitFile(op, "stdout.h", os, limits);
+  FileContents contents;
+  contents.operations = op;
+  return emitFile(contents, options.headerFileName,
+                  getPortableIncludeGuard(options.headerFileName), os, limits,
+                  options);
 }
 
 /// Whether `name` + ".h" names a file directly inside a directory on any
@@ -105,7 +170,19 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
 llvm::LogicalResult
 korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
                                          llvm::StringRef directory,
-                                         const ExportOptions &options) {
+                                         const ExportOptions &given) {
+  if (llvm::failed(verifyExportOptions(given, /*split=*/true, module.getLoc())))
+    return llvm::failure();
+  ExportOptions options = given.resolve(/*split=*/true);
+  mlir::OwningOpRef<mlir::ModuleOp> copy;
+  if (llvm::failed(prepareDesign(module, copy, options)))
+    return llvm::failure();
+  std::optional<StandaloneHeaders> standalone;
+  if (options.standaloneHeaders) {
+    standalone.emplace(module);
+    if (llvm::failed(standalone->verifyAcyclic()))
+      return llvm::failure();
+  }
   ExportLimits limits(module.getOperation(), options);
   // Every file starts with all of the module's include directives.
   llvm::SmallVector<mlir::Operation *, 6> includes;
@@ -157,7 +234,21 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
 
     llvm::SmallVector<mlir::Operation *, 6> operations(includes);
     operations.push_back(&op);
-    if (llvm::failed(emitFile(operations, path, file.os(), fileLimits))) {
+    FileContents contents;
+    contents.operations = operations;
+    contents.numIncludes = includes.size();
+    // A standalone header reads the same wherever it is written.
+    std::string title = path.str().str();
+    std::string guard = getIncludeGuard(path);
+    llvm::SmallVector<std::string> localIncludes;
+    if (options.standaloneHeaders) {
+      title = (name + ".h").str();
+      guard = getPortableIncludeGuard(title, options.guardPrefix);
+      localIncludes = standalone->getHeadersReferencedBy(&op);
+      contents.localIncludes = localIncludes;
+    }
+    if (llvm::failed(
+            emitFile(contents, title, guard, file.os(), fileLimits, options))) {
       file.discard();
       return mlir::emitError(op.getLoc(), "failed to emit to file \"")
              << path << "\"";

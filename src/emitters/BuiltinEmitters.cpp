@@ -8,6 +8,8 @@
 #include "systemc-export/BuiltinEmitters.h"
 #include "systemc-export/EmissionPrinter.h"
 
+#include "DecimalText.h"
+
 #include "mlir/IR/BuiltinAttributes.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/BuiltinTypes.h"
@@ -118,8 +120,7 @@ struct IntegerAttrEmitter : AttrEmissionPattern<IntegerAttr> {
     auto intType = dyn_cast<IntegerType>(attr.getType());
     bool isSigned = intType && intType.isSigned();
     SmallString<32> digits;
-    value.toString(digits, /*Radix=*/10, isSigned, /*formatAsCLiteral=*/false,
-                   /*UpperCase=*/true, /*InsertSeparators=*/false);
+    appendDecimal(value, isSigned, digits);
     printer << digits;
   }
 };

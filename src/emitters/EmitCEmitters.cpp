@@ -9,6 +9,7 @@
 #include "systemc-export/EmitCEmitters.h"
 #include "systemc-export/EmissionPrinter.h"
 
+#include "EmitCSupport.h"
 #include "EmitterSupport.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
@@ -159,13 +160,16 @@ struct VariableEmitter : OpEmissionPattern<emitc::VariableOp> {
   }
 
   void emitStatement(emitc::VariableOp op, EmissionPrinter &printer) override {
-    printer.emitType(op.getResult().getType());
-    printer << " ";
-    if (StringAttr name = getName(op))
-      printer << name.getValue();
-    else
-      printer.emitError(op.getOperation(),
-                        "needs a string attribute 'name' to be declared");
+    emitDeclarator(
+        op.getResult().getType(),
+        [&] {
+          if (StringAttr name = getName(op))
+            printer << name.getValue();
+          else
+            printer.emitError(op.getOperation(),
+                              "needs a string attribute 'name' to be declared");
+        },
+        printer);
     // An empty opaque value stands for no value, as MLIR's C++ emitter has it.
     Attribute value = op.getValue();
     auto opaque = dyn_cast_or_null<emitc::OpaqueAttr>(value);
@@ -215,6 +219,9 @@ void korvo::ExportSystemC::populateEmitCOpEmitters(
   patterns.add<IncludeEmitter, AddressOfOpEmitter, DereferenceOpEmitter,
                CallOpEmitter, CastOpEmitter, ConstantEmitter, VariableEmitter>(
       context);
+  populateEmitCOperatorEmitters(patterns, context);
+  populateEmitCControlFlowEmitters(patterns, context);
+  populateEmitCFunctionEmitters(patterns, context);
 }
 
 void korvo::ExportSystemC::populateEmitCTypeEmitters(
@@ -225,4 +232,5 @@ void korvo::ExportSystemC::populateEmitCTypeEmitters(
 void korvo::ExportSystemC::populateEmitCAttrEmitters(
     EmissionPatternSet<AttrEmissionPatternBase> &patterns) {
   patterns.add<OpaqueAttrEmitter>();
+  populateEmitCInitializerEmitters(patterns);
 }

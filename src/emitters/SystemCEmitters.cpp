@@ -116,7 +116,8 @@ struct NamedValueEmitter : ExpressionEmitter<Op, Precedence::Atom> {
 };
 
 struct SCModuleEmitter : OpEmissionPattern<SCModuleOp> {
-  using OpEmissionPattern::OpEmissionPattern;
+  SCModuleEmitter(MLIRContext *context, const SystemCEmitterSwitches &switches)
+      : OpEmissionPattern(context), named(switches.namedHierarchy) {}
 
   InlineMatch matchInlinable(Value value) override {
     auto arg = dyn_cast<BlockArgument>(value);
@@ -142,10 +143,21 @@ struct SCModuleEmitter : OpEmissionPattern<SCModuleOp> {
       return;
     for (auto [index, type] : llvm::enumerate(op.getArgumentTypes())) {
       printer.emitType(type);
-      emitNameAt(op, op.getPortNames(), index, "port", printer, " ", ";\n");
+      if (named)
+        emitNameAt(op, op.getPortNames(), index, "port", printer, " SC_NAMED(",
+                   ");\n");
+      else
+        emitNameAt(op, op.getPortNames(), index, "port", printer, " ", ";\n");
     }
     printer.emitRegion(op.getBody(), scope);
+    // Only a constructor takes the name that an instance is built with.
+    if (named && !llvm::any_of(op.getBody().front(), llvm::IsaPred<CtorOp>)) {
+      emitRequired(op, op.getSymNameAttr(), "sym_name", printer, "\nSC_CTOR(",
+                   ") {\n}\n");
+    }
   }
+
+  const bool named;
 };
 
 struct CtorEmitter : OpEmissionPattern<CtorOp> {
@@ -210,15 +222,18 @@ struct SignalReadEmitter
 };
 
 struct SignalEmitter : NamedValueEmitter<SignalOp> {
-  using NamedValueEmitter::NamedValueEmitter;
+  SignalEmitter(MLIRContext *context, const SystemCEmitterSwitches &switches)
+      : NamedValueEmitter(context), named(switches.namedHierarchy) {}
 
   void emitStatement(SignalOp op, EmissionPrinter &printer) override {
     printer.emitType(op.getSignal().getType());
-    if (op.getNamed())
+    if (named || op.getNamed())
       emitRequired(op, op.getNameAttr(), "name", printer, " SC_NAMED(", ");\n");
     else
       emitRequired(op, op.getNameAttr(), "name", printer, " ", ";\n");
   }
+
+  const bool named;
 };
 
 struct SensitiveEmitter : OpEmissionPattern<SensitiveOp> {
@@ -235,12 +250,19 @@ struct SensitiveEmitter : OpEmissionPattern<SensitiveOp> {
 };
 
 struct InstanceDeclEmitter : NamedValueEmitter<InstanceDeclOp> {
-  using NamedValueEmitter::NamedValueEmitter;
+  InstanceDeclEmitter(MLIRContext *context,
+                      const SystemCEmitterSwitches &switches)
+      : NamedValueEmitter(context), named(switches.namedHierarchy) {}
 
   void emitStatement(InstanceDeclOp op, EmissionPrinter &printer) override {
     printer.emitType(op.getInstanceHandle().getType());
-    emitRequired(op, op.getNameAttr(), "name", printer, " ", ";\n");
+    if (named)
+      emitRequired(op, op.getNameAttr(), "name", printer, " SC_NAMED(", ");\n");
+    else
+      emitRequired(op, op.getNameAttr(), "name", printer, " ", ";\n");
   }
+
+  const bool named;
 };
 
 struct BindPortEmitter : OpEmissionPattern<BindPortOp> {
@@ -355,7 +377,9 @@ struct MemberAccessEmitter
 };
 
 struct FuncEmitter : OpEmissionPattern<FuncOp> {
-  using OpEmissionPattern::OpEmissionPattern;
+  FuncEmitter(MLIRContext *context, const SystemCEmitterSwitches &switches)
+      : OpEmissionPattern(context),
+        inlineDefinitions(switches.inlineFunctions) {}
 
   InlineMatch matchInlinable(Value value) override {
     auto arg = dyn_cast<BlockArgument>(value);
@@ -378,6 +402,11 @@ struct FuncEmitter : OpEmissionPattern<FuncOp> {
     printer << "\n";
     if (op.getExternC())
       printer << "extern \"C\" ";
+    Region *body = op->getNumRegions() != 0 ? &op.getBody() : nullptr;
+    bool isDefinition = body && !body->empty();
+    // Member functions defined in their class are inline already.
+    if (inlineDefinitions && isDefinition && !op->getParentOfType<SCModuleOp>())
+      printer << "inline ";
 
     // Unverified IR may lack the type or the names; the typed accessors
     // would read through null attributes.
@@ -396,8 +425,6 @@ struct FuncEmitter : OpEmissionPattern<FuncOp> {
     emitRequired(op, op.getSymNameAttr(), "sym_name", printer);
     printer << "(";
 
-    Region *body = op->getNumRegions() != 0 ? &op.getBody() : nullptr;
-    bool isDefinition = body && !body->empty();
     ArrayAttr names = op.getArgNamesAttr();
     if (!names) {
       reportError(op, "requires attribute 'argNames'", printer);
@@ -431,6 +458,8 @@ struct FuncEmitter : OpEmissionPattern<FuncOp> {
       printer.emitRegion(*body);
     }
   }
+
+  const bool inlineDefinitions;
 };
 
 struct ReturnEmitter : OpEmissionPattern<ReturnOp> {
@@ -553,13 +582,22 @@ struct ModuleTypeEmitter : TypeEmissionPattern<ModuleType> {
 
 void korvo::ExportSystemC::populateSystemCOpEmitters(
     EmissionPatternSet<OpEmissionPatternBase> &patterns, MLIRContext *context) {
-  patterns.add<SCModuleEmitter, CtorEmitter, SCFuncEmitter, MethodEmitter,
-               ThreadEmitter, SignalWriteEmitter, SignalReadEmitter,
-               SignalEmitter, SensitiveEmitter, InstanceDeclEmitter,
-               BindPortEmitter, AssignEmitter, VariableEmitter, NewEmitter,
-               DestructorEmitter, DeleteEmitter, MemberAccessEmitter,
-               FuncEmitter, ReturnEmitter, CallEmitter, CallIndirectEmitter>(
-      context);
+  populateSystemCOpEmitters(patterns, context, SystemCEmitterSwitches());
+}
+
+void korvo::ExportSystemC::populateSystemCOpEmitters(
+    EmissionPatternSet<OpEmissionPatternBase> &patterns, MLIRContext *context,
+    const SystemCEmitterSwitches &switches) {
+  patterns.add<SCModuleEmitter>(context, switches);
+  patterns.add<CtorEmitter, SCFuncEmitter, MethodEmitter, ThreadEmitter,
+               SignalWriteEmitter, SignalReadEmitter>(context);
+  patterns.add<SignalEmitter>(context, switches);
+  patterns.add<SensitiveEmitter>(context);
+  patterns.add<InstanceDeclEmitter>(context, switches);
+  patterns.add<BindPortEmitter, AssignEmitter, VariableEmitter, NewEmitter,
+               DestructorEmitter, DeleteEmitter, MemberAccessEmitter>(context);
+  patterns.add<FuncEmitter>(context, switches);
+  patterns.add<ReturnEmitter, CallEmitter, CallIndirectEmitter>(context);
 }
 
 void korvo::ExportSystemC::populateSystemCTypeEmitters(

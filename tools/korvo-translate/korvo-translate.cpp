@@ -20,6 +20,7 @@
 #include "llvm/Support/CommandLine.h"
 #include "llvm/Support/InitLLVM.h"
 #include "llvm/Support/MemoryBuffer.h"
+#include "llvm/Support/Path.h"
 #include "llvm/Support/ProgramStack.h"
 #include "llvm/Support/SourceMgr.h"
 #include "llvm/Support/WithColor.h"
@@ -42,6 +43,12 @@ static cl::opt<std::string> outputFilename(
     cl::desc("Output file of --export-systemc (default: standard output); "
              "--export-split-systemc writes into --export-dir instead"),
     cl::value_desc("filename"), cl::init("-"), cl::cat(toolCategory));
+
+static cl::opt<bool> headerNameFromOutput(
+    "export-header-name-from-output",
+    cl::desc("Name the single header after the -o file, without its "
+             "directory (implied by --export-compilable)"),
+    cl::cat(toolCategory));
 
 static cl::opt<std::string> inputSplitMarker(
     "split-input-file", cl::ValueOptional,
@@ -90,16 +97,51 @@ static LogicalResult processBuffer(const Translation &translation,
   return handler.verify();
 }
 
+static cl::Option *getOption(llvm::StringRef name) {
+  return cl::getRegisteredOptions().lookup(name);
+}
+
 /// Unless the user chose one, the output limit grows with the input, far
 /// beyond what any design prints for its size.
 static void scaleOutputLimit(uint64_t inputBytes) {
-  auto *limit = static_cast<cl::opt<uint64_t> *>(
-      cl::getRegisteredOptions().lookup("export-max-output-bytes"));
+  auto *limit =
+      static_cast<cl::opt<uint64_t> *>(getOption("export-max-output-bytes"));
   if (!limit->getNumOccurrences())
     limit->setValue(std::max<uint64_t>(limit->getValue(), 64 * inputBytes));
 }
 
+/// The single header takes the name of the file it is written to, so that two
+/// exported designs have different guards.
+static LogicalResult nameHeaderAfterOutput(bool writesFiles) {
+  auto *compilable =
+      static_cast<cl::opt<bool> *>(getOption("export-compilable"));
+  if (!headerNameFromOutput && !*compilable)
+    return success();
+  auto *headerName =
+      static_cast<cl::opt<std::string> *>(getOption("export-header-name"));
+  if (headerNameFromOutput) {
+    const char *problem = nullptr;
+    if (writesFiles)
+      problem = "applies only to --export-systemc";
+    else if (outputFilename == "-")
+      problem = "needs an output file (-o)";
+    else if (headerName->getNumOccurrences())
+      problem = "conflicts with --export-header-name";
+    if (problem) {
+      llvm::WithColor::error(llvm::errs(), "korvo-translate")
+          << "--export-header-name-from-output " << problem << "\n";
+      return failure();
+    }
+  }
+  if (writesFiles || outputFilename == "-" || headerName->getNumOccurrences())
+    return success();
+  headerName->setValue(llvm::sys::path::filename(outputFilename).str());
+  return success();
+}
+
 static LogicalResult run(const Translation &translation, bool writesFiles) {
+  if (failed(nameHeaderAfterOutput(writesFiles)))
+    return failure();
   std::string error;
   std::unique_ptr<llvm::MemoryBuffer> input =
       openInputFile(inputFilename, &error);
@@ -153,8 +195,12 @@ static LogicalResult run(const Translation &translation, bool writesFiles) {
 /// --help-hidden.
 static void focusHelp() {
   for (const char *name :
-       {"export-dir", "export-max-output-bytes", "export-max-errors"})
-    cl::getRegisteredOptions().lookup(name)->addCategory(toolCategory);
+       {"export-dir", "export-max-output-bytes", "export-max-errors",
+        "export-header-name", "export-compilable", "export-named-hierarchy",
+        "export-standalone-headers", "export-guard-prefix",
+        "export-inline-functions", "export-check-design",
+        "export-evaluate-once"})
+    getOption(name)->addCategory(toolCategory);
   for (auto &entry : cl::getRegisteredOptions()) {
     cl::Option *option = entry.second;
     bool shown = llvm::any_of(option->Categories, [](cl::OptionCategory *c) {

@@ -89,6 +89,7 @@ void FuncOp::getAsmBlockArgumentNames(Region &region,
 
 ParseResult FuncOp::parse(OpAsmParser &parser, OperationState &result) {
   Builder &builder = parser.getBuilder();
+  (void)impl::parseOptionalVisibilityKeyword(parser, result.attributes);
   if (succeeded(parser.parseOptionalKeyword("externC")))
     result.addAttribute(getExternCAttrName(result.name), builder.getUnitAttr());
   StringAttr name;
@@ -166,6 +167,13 @@ static bool printDeclarationInputs(OpAsmPrinter &printer, ArrayRef<Type> inputs,
 }
 
 void FuncOp::print(OpAsmPrinter &printer) {
+  // Only a keyword the parser knows stands before the name.
+  StringAttr visibility = getSymVisibilityAttr();
+  bool visibilityKeyword =
+      visibility && llvm::is_contained({"public", "private", "nested"},
+                                       visibility.getValue());
+  if (visibilityKeyword)
+    printer << ' ' << visibility.getValue();
   if (getExternC())
     printer << " externC";
   printer << ' ';
@@ -198,6 +206,8 @@ void FuncOp::print(OpAsmPrinter &printer) {
 
   SmallVector<StringRef, 4> elided = {getSymNameAttrName(),
                                       getExternCAttrName()};
+  if (visibilityKeyword)
+    elided.push_back(getSymVisibilityAttrName());
   if (namesDerived)
     elided.push_back(getArgNamesAttrName());
   if (typeDerived)
@@ -205,10 +215,12 @@ void FuncOp::print(OpAsmPrinter &printer) {
   printer.printOptionalAttrDictWithKeyword((*this)->getAttrs(), elided);
   if (!body.empty()) {
     printer << ' ';
-    printer.printRegion(body, /*printEntryBlockArgs=*/false,
-                        /*printBlockTerminators=*/false);
+    printer.printRegion(body, /*printEntryBlockArgs=*/false);
   }
 }
+
+// The entry block is checked in verify(), with the dialect's own message.
+LogicalResult FuncOp::verifyBody() { return success(); }
 
 LogicalResult FuncOp::verify() {
   FunctionType type = getFunctionType();

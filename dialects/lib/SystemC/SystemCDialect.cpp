@@ -9,6 +9,7 @@ using namespace korvo::systemc;
 
 void SystemCDialect::initialize() {
   registerTypes();
+  registerInlinerInterfaces();
   addOperations<
 #define GET_OP_LIST
 #include "korvo/Dialect/SystemC/SystemCOps.cpp.inc"

@@ -21,9 +21,9 @@ emitc.include "shared.h"
 module @First {
   emitc.call_opaque "first"() : () -> ()
 }
-// ERR:split-failure.mlir:[[@LINE+2]]:1: error: no emission pattern found for 'emitc.func'
+// ERR:split-failure.mlir:[[@LINE+2]]:1: error: no emission pattern found for type 'f32'
 // ERR:split-failure.mlir:[[@LINE+1]]:1: error: failed to emit to file "fail/Bad.h"
-emitc.func @Bad() {
+emitc.func @Bad(%x: f32) {
   emitc.return
 }
 // ERR-NOT:error

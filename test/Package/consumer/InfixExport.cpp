@@ -1,23 +1,18 @@
 //===- InfixExport.cpp - SystemC export with infix emitc arithmetic -------===//
 //
-// Prints a design through the library's printer and patterns plus a pattern
-// of its own for emitc.add, emitc.sub and emitc.mul, which the library does
-// not print.
+// Exports a design, as one header or split, with a pattern of its own for
+// emitc.add, emitc.sub and emitc.mul in place of the library's.
 //
 //===----------------------------------------------------------------------===//
 
 #include "korvo/Dialect/RegisterDialects.h"
-#include "systemc-export/BuiltinEmitters.h"
 #include "systemc-export/EmissionPrinter.h"
-#include "systemc-export/EmitCEmitters.h"
-#include "systemc-export/HWEmitters.h"
-#include "systemc-export/SystemCEmitters.h"
+#include "systemc-export/ExportSystemC.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/MLIRContext.h"
 #include "mlir/Parser/Parser.h"
-#include "mlir/Support/IndentedOstream.h"
 #include "llvm/Support/raw_ostream.h"
 
 using namespace korvo::ExportSystemC;
@@ -67,8 +62,8 @@ public:
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 2) {
-    llvm::errs() << "usage: " << argv[0] << " <design.mlir>\n";
+  if (argc != 2 && argc != 3) {
+    llvm::errs() << "usage: " << argv[0] << " <design.mlir> [<split dir>]\n";
     return 2;
   }
 
@@ -80,28 +75,18 @@ int main(int argc, char **argv) {
   if (!module)
     return 1;
 
-  // The library's own order, with this tool's pattern after it.
-  EmissionPatternSet<OpEmissionPatternBase> opPatterns;
-  populateBuiltinOpEmitters(opPatterns, &context);
-  populateHWEmitters(opPatterns, &context);
-  populateSystemCOpEmitters(opPatterns, &context);
-  populateEmitCOpEmitters(opPatterns, &context);
-  opPatterns
-      .add<InfixEmitter<mlir::emitc::AddOp>, InfixEmitter<mlir::emitc::SubOp>,
-           InfixEmitter<mlir::emitc::MulOp>>(&context);
-
-  EmissionPatternSet<TypeEmissionPatternBase> typePatterns;
-  populateBuiltinTypeEmitters(typePatterns);
-  populateSystemCTypeEmitters(typePatterns);
-  populateEmitCTypeEmitters(typePatterns);
-
-  EmissionPatternSet<AttrEmissionPatternBase> attrPatterns;
-  populateBuiltinAttrEmitters(attrPatterns);
-  populateEmitCAttrEmitters(attrPatterns);
-
-  mlir::raw_indented_ostream os(llvm::outs());
-  EmissionPrinter printer(std::move(opPatterns), std::move(typePatterns),
-                          std::move(attrPatterns), os, module->getLoc());
-  printer.emitOp(*module);
-  return printer.hasFailed() ? 1 : 0;
+  // Before the library's patterns, so that this tool's spelling wins.
+  ExportOptions options;
+  options.patternsBefore
+      .ops = [](EmissionPatternSet<OpEmissionPatternBase> &ops,
+                mlir::MLIRContext *context) {
+    ops.add<InfixEmitter<mlir::emitc::AddOp>, InfixEmitter<mlir::emitc::SubOp>,
+            InfixEmitter<mlir::emitc::MulOp>>(context);
+  };
+  if (argc == 3) {
+    options.standaloneHeaders = true;
+    return mlir::failed(exportSplitSystemC(*module, argv[2], options)) ? 1 : 0;
+  }
+  options.headerFileName = "mac.h";
+  return mlir::failed(exportSystemC(*module, llvm::outs(), options)) ? 1 : 0;
 }

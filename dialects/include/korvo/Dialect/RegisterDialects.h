@@ -19,6 +19,7 @@ namespace korvo {
 inline void registerKorvoDialects(mlir::DialectRegistry &registry) {
   registry.insert<hw::HWDialect, comb::CombDialect, systemc::SystemCDialect,
                   mlir::emitc::EmitCDialect>();
+  systemc::registerEmitCInlinerInterface(registry);
 }
 } // namespace korvo
 

@@ -5,7 +5,7 @@
 
 include "mlir/IR/DialectBase.td"
 
-def CombDialect : Dialect {
+def Comb_Dialect : Dialect {
   let name = "comb";
   let cppNamespace = "::korvo::comb";
   let summary = "Combinational logic";

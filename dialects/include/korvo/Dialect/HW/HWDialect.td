@@ -5,7 +5,7 @@
 
 include "mlir/IR/DialectBase.td"
 
-def HWDialect : Dialect {
+def HW_Dialect : Dialect {
   let name = "hw";
   let cppNamespace = "::korvo::hw";
   let summary = "Core hardware values";

@@ -7,14 +7,21 @@ include "korvo/Dialect/HW/HWDialect.td"
 include "mlir/IR/OpBase.td"
 include "mlir/Interfaces/SideEffectInterfaces.td"
 
-class HWOp<string mnemonic, list<Trait> traits = []>
-    : Op<HWDialect, mnemonic, traits>;
+class HW_Op<string mnemonic, list<Trait> traits = []>
+    : Op<HW_Dialect, mnemonic, traits>;
 
-def ConstantOp : HWOp<"constant", [Pure, ConstantLike]> {
+def HW_ConstantOp : HW_Op<"constant", [Pure, ConstantLike]> {
   let summary = "An integer constant";
   let description = [{
+    An integer of any width, written where it is used as a decimal literal:
+    signed only for signed types (`-5 : si8` is `-5`, `-1 : i8` is `255`),
+    `true` or `false` at width 1, with all its digits at any width.
+
     ```mlir
-    %c = hw.constant 42 : i32
+    systemc.cpp.func @answer() -> i32 {
+      %c = hw.constant 42 : i32
+      systemc.cpp.return %c : i32
+    }
     ```
   }];
   let arguments = (ins APIntAttr:$value);

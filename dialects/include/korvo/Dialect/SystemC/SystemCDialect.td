@@ -5,7 +5,7 @@
 
 include "mlir/IR/DialectBase.td"
 
-def SystemCDialect : Dialect {
+def SystemC_Dialect : Dialect {
   let name = "systemc";
   let cppNamespace = "::korvo::systemc";
   let summary = "SystemC modules and the C++ subset they are written in";
@@ -21,6 +21,7 @@ def SystemCDialect : Dialect {
 
   private:
     void registerTypes();
+    void registerInlinerInterfaces();
   }];
 }
 

@@ -5,7 +5,8 @@
 
 include "mlir/IR/EnumAttr.td"
 
-def MemberAccessKind : I32Enum<"MemberAccessKind", "how a member is reached", [
+def SystemC_MemberAccessKind : I32Enum<"MemberAccessKind",
+                                       "how a member is reached", [
   I32EnumCase<"Dot", 0, "dot">,
   I32EnumCase<"Arrow", 1, "arrow">
 ]> {
@@ -15,7 +16,7 @@ def MemberAccessKind : I32Enum<"MemberAccessKind", "how a member is reached", [
 // Stored as a plain i32 IntegerAttr rather than a dedicated enum attribute so
 // that the generic form reads `accessKind = 0 : i32`. The value is not checked
 // here: the op verifier rejects unknown kinds with its own message.
-def MemberAccessKindAttr : TypedSignlessIntegerAttrBase<
+def SystemC_MemberAccessKindAttr : TypedSignlessIntegerAttrBase<
     I32, "::korvo::systemc::MemberAccessKind", "member access kind"> {
   let convertFromStorage = "static_cast<::korvo::systemc::MemberAccessKind>("
                            "$_self.getValue().getZExtValue())";

@@ -1,0 +1,98 @@
+//===- EmitCSupport.h - Helpers shared by the emitc pattern files -*- C++ -*-//
+//
+// The emitc patterns are split by family; the population functions of each
+// family and what the families share are declared here.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef SYSTEMC_EXPORT_EMITTERS_EMITCSUPPORT_H
+#define SYSTEMC_EXPORT_EMITTERS_EMITCSUPPORT_H
+
+#include "systemc-export/EmissionPrinter.h"
+
+#include "mlir/IR/Operation.h"
+#include "llvm/ADT/STLFunctionalExtras.h"
+
+namespace korvo {
+namespace ExportSystemC {
+
+void populateEmitCOperatorEmitters(
+    EmissionPatternSet<OpEmissionPatternBase> &patterns,
+    mlir::MLIRContext *context);
+void populateEmitCControlFlowEmitters(
+    EmissionPatternSet<OpEmissionPatternBase> &patterns,
+    mlir::MLIRContext *context);
+void populateEmitCFunctionEmitters(
+    EmissionPatternSet<OpEmissionPatternBase> &patterns,
+    mlir::MLIRContext *context);
+void populateEmitCInitializerEmitters(
+    EmissionPatternSet<AttrEmissionPatternBase> &patterns);
+
+/// Whether `op` is part of an `emitc.expression`, which is printed as the one
+/// C++ expression the user wrote.
+bool isInExpression(mlir::Operation *op);
+
+/// Whether `op` stands where C++ allows statements: somewhere inside the body
+/// of a function, constructor, destructor or process. If not, reports it and
+/// leaves a placeholder.
+bool checkInFunctionBody(mlir::Operation *op, EmissionPrinter &printer);
+
+/// Writes the declaration of `name` of `type`: for an array, the element
+/// type before the name and the sizes after it.
+void emitDeclarator(mlir::Type type, llvm::function_ref<void()> emitName,
+                    EmissionPrinter &printer);
+
+/// Whether the result of `op` (a load, call or expression) must be computed
+/// where `op` stands and held in a local: printed at its uses, it would read
+/// or change what other statements in between change or read, or run a
+/// different number of times.
+bool holdsResultInLocal(mlir::Operation *op);
+
+/// Whether executing `op` may change a variable or do anything else beyond
+/// computing a value.
+bool mayWrite(mlir::Operation *op);
+
+/// A load, call or expression: printed where its result is used where that
+/// keeps the meaning, else computed into a local where it stands.
+template <typename Op> struct LocalValueEmitter : OpEmissionPattern<Op> {
+  using OpEmissionPattern<Op>::OpEmissionPattern;
+
+  InlineMatch matchInlinable(mlir::Value value) override {
+    auto op = value.getDefiningOp<Op>();
+    if (!op || op->getNumResults() != 1)
+      return {};
+    if (holdsResultInLocal(op))
+      return Precedence::Atom;
+    return getValuePrecedence(op);
+  }
+
+  void emitInlined(mlir::Value value, EmissionPrinter &printer) override {
+    auto op = value.getDefiningOp<Op>();
+    if (holdsResultInLocal(op))
+      printer << printer.getLocalName(value);
+    else
+      emitValue(op, printer);
+  }
+
+  void emitStatement(Op op, EmissionPrinter &printer) override {
+    if (op->getNumResults() != 1 || !holdsResultInLocal(op))
+      return;
+    if (!checkInFunctionBody(op, printer))
+      return;
+    mlir::Value result = op->getResult(0);
+    printer.emitType(result.getType());
+    printer << " " << printer.getLocalName(result) << " = ";
+    emitValue(op, printer);
+    printer << ";\n";
+  }
+
+  /// The precedence of the value's own text.
+  virtual Precedence getValuePrecedence(Op op) = 0;
+  /// The value's own text.
+  virtual void emitValue(Op op, EmissionPrinter &printer) = 0;
+};
+
+} // namespace ExportSystemC
+} // namespace korvo
+
+#endif // SYSTEMC_EXPORT_EMITTERS_EMITCSUPPORT_H
