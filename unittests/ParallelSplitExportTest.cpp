@@ -140,9 +140,17 @@ es::ExportOptions withLimits(uint64_t maxOutputBytes, unsigned maxErrors) {
   return options;
 }
 
+es::ExportOptions standaloneHeaders() {
+  es::ExportOptions options;
+  options.standaloneHeaders = true;
+  return options;
+}
+
 const Case cases[] = {
     {"every file written", [] { return manyModules(400, 20); },
      es::ExportOptions(), false, 400},
+    {"standalone headers", [] { return manyModules(300, 10); },
+     standaloneHeaders(), false, 300},
     // A long file fails while later ones print: one of them reports from a
     // deep part, and nothing of theirs may show.
     {"early failure",
