@@ -147,7 +147,7 @@ def main():
     checks = [("export/parse <= 0.5", worst["ratio"] <= 0.5),
               ("per op vs C++ <= 0.4", worst["perop"] <= 0.4),
               ("growth <= 2.1", worst["growth"] <= 2.1),
-              ("split/export <= 1.5 from size 8", worst["split"] <= 1.5),
+              ("split/export <= 1.5 from size 8", 0 < worst["split"] <= 1.5),
               ("split/export <= 1.5 at 10000 symbols",
                symbols_ratio is not None and symbols_ratio <= 1.5),
               ("operators per op vs C++ <= 0.5", 0 < op_perop <= 0.5),
