@@ -39,16 +39,14 @@ DIFF_SEED ?= 1000000
 DIFF_COUNT ?= 100000
 DIFF_JOBS ?= 2
 DIFF_OPS ?=
-DIFF_NO_ERROR ?= int-in-bool-context,unused-variable,overflow,tautological-compare,sign-compare
 # The exporter against translateToCpp on DIFF_COUNT random emitc bodies from
 # seed DIFF_SEED (fuzz/EmitCDiff.cpp), both sides built with UBSan; failing
-# batches stay in $(BUILD_DIR)/emitc-diff-failures. DIFF_OPS="--ops=all" adds
-# the constructs that the exporter does not print with MLIR's meaning yet;
-# DIFF_NO_ERROR lists the g++ warnings that do not fail the exporter's side.
+# batches stay in $(BUILD_DIR)/emitc-diff-failures. DIFF_OPS="--ops=..."
+# narrows the constructs down.
 difftest: build
 	@$(BUILD_DIR)/bin/korvo-emitc-diff --seed=$(DIFF_SEED) --count=$(DIFF_COUNT) \
 	  --jobs=$(DIFF_JOBS) --batch=200 --ubsan --keep=$(BUILD_DIR)/emitc-diff-failures \
-	  --no-error=$(DIFF_NO_ERROR) $(DIFF_OPS)
+	  $(DIFF_OPS)
 
 .PHONY: sanitize fuzz
 SANITIZE_DIR ?= build-asan

@@ -16,6 +16,9 @@
       N small modules, so that a split export writes N small files
   gen_design.py constant --bits B -o FILE
       one all-ones constant of B bits, printed once in decimal
+  gen_design.py comb --size S [--seed N] -o FILE
+      modules whose methods compute with every comb operation at widths
+      from 1 to 128 bits, each result kept in a variable
 
 The output depends only on the arguments: the same seed and size always give
 the same bytes. Size 1 is about 5 MB of MLIR; the size scales the number of
@@ -523,11 +526,113 @@ def write_constant(out, bits):
     return w.ops + 2
 
 
+# The comb design's widths and the storage that holds each: the builtin
+# integers hold themselves.
+COMB_WIDTHS = [(1, "i1"), (12, "!systemc.uint<12>"), (32, "i32"),
+               (64, "i64"), (65, "!systemc.biguint<65>"),
+               (128, "!systemc.bigint<128>")]
+COMB_BINARY = ["add", "sub", "mul", "divu", "divs", "modu", "mods", "and",
+               "or", "xor", "shl", "shru", "shrs"]
+COMB_STATEMENTS_PER_METHOD = 40
+COMB_METHODS_PER_MODULE = 6
+
+
+def write_comb(out, size, seed):
+    """About as many operations per size as `systemc`: modules of methods
+    whose statements each read two earlier variables, combine them with a
+    comb operation and keep the result in a new variable."""
+    rng = Rng(seed)
+    nmod = max(1, round(MODULES_PER_SIZE * size / 4))
+    w = Writer(out)
+    w.line('"builtin.module"() ({')
+    w.indent += 1
+    w.op('"emitc.include"() <{include = "systemc.h", is_standard_include}> : () -> ()')
+    for m in range(nmod):
+        w.op(f'"systemc.module"() <{{portNames = [], sym_name = "C{m}"}}> ({{')
+        w.indent += 1
+        w.op('"systemc.ctor"() ({')
+        for f in range(COMB_METHODS_PER_MODULE):
+            w.op(f'  "systemc.method"(%f{f}) : ({FUNC_HANDLE}) -> ()')
+        w.line("}) : () -> ()")
+        for f in range(COMB_METHODS_PER_MODULE):
+            write_comb_method(w, rng, f)
+        w.indent -= 1
+        w.line("}) : () -> ()")
+    w.indent -= 1
+    w.line("}) : () -> ()")
+    w.flush()
+    return w.ops + 1
+
+
+def write_comb_method(w, rng, f):
+    w.op(f'%f{f} = "systemc.func"() <{{name = "f{f}"}}> ({{')
+    w.indent += 1
+    width, storage = COMB_WIDTHS[rng.below(len(COMB_WIDTHS))]
+    native = storage.startswith("i")
+    values = []
+    counter = [0]
+
+    def fresh():
+        counter[0] += 1
+        return f"%t{counter[0]}"
+
+    def read(variable):
+        if native:
+            return variable
+        value = fresh()
+        w.op(f'{value} = "comb.from_systemc"({variable}) : ({storage}) -> i{width}')
+        return value
+
+    def keep(value):
+        if not native:
+            stored = fresh()
+            w.op(f'{stored} = "comb.to_systemc"({value}) : (i{width}) -> {storage}')
+            value = stored
+        variable = f"%v{len(values)}"
+        w.op(f'{variable} = "systemc.cpp.variable"({value}) '
+             f'<{{name = "v{len(values)}"}}> : ({storage}) -> {storage}')
+        values.append(variable)
+
+    for k in range(2):
+        constant = fresh()
+        w.op(f'{constant} = "hw.constant"() <{{value = {rng.below(1000) if width > 1 else k} : '
+             f'i{width}}}> : () -> i{width}')
+        keep(constant)
+    for _ in range(COMB_STATEMENTS_PER_METHOD):
+        a = read(values[rng.below(len(values))])
+        b = read(values[rng.below(len(values))])
+        result = fresh()
+        kind = rng.below(5)
+        if kind == 0:
+            cond = fresh()
+            predicate = rng.below(10)
+            w.op(f'{cond} = "comb.icmp"({a}, {b}) <{{predicate = {predicate} : i64}}> '
+                 f': (i{width}, i{width}) -> i1')
+            w.op(f'{result} = "comb.mux"({cond}, {a}, {b}) : '
+                 f'(i1, i{width}, i{width}) -> i{width}')
+        elif kind == 1 and width > 1:
+            low = fresh()
+            high = fresh()
+            half = width // 2
+            w.op(f'{low} = "comb.extract"({a}) <{{lowBit = 0 : i32}}> : '
+                 f'(i{width}) -> i{half}')
+            w.op(f'{high} = "comb.extract"({b}) <{{lowBit = {half} : i32}}> : '
+                 f'(i{width}) -> i{width - half}')
+            w.op(f'{result} = "comb.concat"({high}, {low}) : '
+                 f'(i{width - half}, i{half}) -> i{width}')
+        else:
+            op = COMB_BINARY[rng.below(len(COMB_BINARY))]
+            w.op(f'{result} = "comb.{op}"({a}, {b}) : (i{width}, i{width}) -> i{width}')
+        keep(result)
+    w.indent -= 1
+    w.line(f"}}) : () -> ({FUNC_HANDLE})")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("kind",
                         choices=["systemc", "emitc", "operators", "wide",
-                                 "constant", "symbols"])
+                                 "constant", "symbols", "comb"])
     parser.add_argument("--twin", action="store_true")
     parser.add_argument("--size", type=float, default=1.0)
     parser.add_argument("--seed", type=int, default=1)
@@ -545,6 +650,8 @@ def main():
             ops = write_emitc(out, args.size, args.seed)
         elif args.kind == "operators":
             ops = write_operators(out, args.size, args.seed, args.twin)
+        elif args.kind == "comb":
+            ops = write_comb(out, args.size, args.seed)
         elif args.kind == "wide":
             ops = write_wide(out, args.ports)
         elif args.kind == "symbols":

@@ -13,6 +13,7 @@
 //   symbols/N, symbols-split/N
 //                exportSystemC and exportSplitSystemC of symbols-N.mlir
 //                (N small modules)
+//   comb/S       exportSystemC of comb-sS.mlir (comb operations at many widths)
 // Usage: korvo-bench --designs=DIR [Google Benchmark flags]
 //
 //===----------------------------------------------------------------------===//
@@ -253,6 +254,7 @@ int main(int argc, char **argv) {
     add("operators/" + s, benchExport, file("operators-s" + s + ".mlir"));
     add("operators-emitc/" + s, benchTranslateToCpp,
         file("operators-emitc-s" + s + ".mlir"));
+    add("comb/" + s, benchExport, file("comb-s" + s + ".mlir"));
   }
   // Split export last: every file it writes leaves an entry in LLVM's
   // process-wide list of files to remove on a signal.

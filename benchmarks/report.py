@@ -143,6 +143,15 @@ def main():
             c, cp = process[f"cpp-{ext}"], process[f"cpp-parse-{ext}"]
             print(f"| {label} | {k:.3f} | {kp:.3f} | {kp / k:.2f} "
                   f"| {c:.3f} | {cp:.3f} | {cp / c:.2f} |")
+    comb = [(s, bench[f"comb/{s}"]) for s in sizes if f"comb/{s}" in bench]
+    comb_growth = None
+    if comb:
+        steps = [b["real_time"] / a["real_time"]
+                 for (_, a), (_, b) in zip(comb, comb[1:])]
+        comb_growth = max(steps) if steps else None
+        print("\ncomb design: " + ", ".join(
+            f"size {s} {b['real_time']:.2f} ms" for s, b in comb) +
+            (", growth " + ", ".join(f"{g:.2f}" for g in steps) if steps else ""))
 
     checks = [("export/parse <= 0.5", worst["ratio"] <= 0.5),
               ("per op vs C++ <= 0.4", worst["perop"] <= 0.4),
@@ -153,6 +162,7 @@ def main():
               ("operators per op vs C++ <= 0.5", 0 < op_perop <= 0.5),
               ("operators growth <= 2.2", op_growth <= 2.2),
               ("wide growth <= 2.2", wide_growth is not None and wide_growth <= 2.2),
+              ("comb growth <= 2.2", comb_growth is not None and comb_growth <= 2.2),
               ("RSS ratio <= 1.1", 0 < worst["rss"] <= 1.1)]
     print("targets: " + ", ".join(
         f"{name} {'met' if ok else 'MISSED'}" for name, ok in checks))

@@ -43,6 +43,7 @@ for s in $sizes; do
   $gen operators --size "$s" -o "$out/operators-s$s.mlir" 2> /dev/null
   $gen operators --twin --size "$s" -o "$out/operators-emitc-s$s.mlir" \
     2> /dev/null
+  $gen comb --size "$s" -o "$out/comb-s$s.mlir" 2> /dev/null
 done
 for n in 10000 20000; do
   $gen wide --ports "$n" -o "$out/wide-$n.mlir" 2> /dev/null

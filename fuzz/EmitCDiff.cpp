@@ -55,17 +55,10 @@ llvm::cl::opt<unsigned> jobs("jobs", llvm::cl::desc("Batches run at once"),
 llvm::cl::opt<std::string>
     keepDir("keep", llvm::cl::desc("Where failing batches are kept"),
             llvm::cl::init("emitc-diff-failures"));
-// What the exporter prints with the meaning of translateToCpp; "all" adds
-// the rest.
-constexpr const char *comparedConstructs =
-    "add,sub,mul,div,rem,and,or,xor,not,shl,shr,land,lor,lnot,neg,plus,cmp,"
-    "cond,var,if,for,switch,expr";
-
-llvm::cl::opt<std::string> opsList(
-    "ops",
-    llvm::cl::desc("Constructs to use, comma separated, or 'all' (default: "
-                   "those the exporter prints)"),
-    llvm::cl::init(comparedConstructs));
+llvm::cl::opt<std::string>
+    opsList("ops",
+            llvm::cl::desc("Constructs to use, comma separated, or 'all'"),
+            llvm::cl::init("all"));
 llvm::cl::list<std::string> noError(
     "no-error",
     llvm::cl::desc("Warnings of the exporter's C++ that do not fail the "

@@ -6,6 +6,7 @@
 
 #include "systemc-export/AtomicOutputFile.h"
 #include "systemc-export/BuiltinEmitters.h"
+#include "systemc-export/CombEmitters.h"
 #include "systemc-export/EmissionPrinter.h"
 #include "systemc-export/EmitCEmitters.h"
 #include "systemc-export/ExportSystemC.h"
@@ -47,6 +48,7 @@ static EmissionPrinter makePrinter(mlir::Operation *root,
   populateHWEmitters(opPatterns, context);
   populateSystemCOpEmitters(opPatterns, context, switches);
   populateEmitCOpEmitters(opPatterns, context);
+  populateCombEmitters(opPatterns, context);
   if (options.patternsAfter.ops)
     options.patternsAfter.ops(opPatterns, context);
 

@@ -119,9 +119,18 @@ struct IntegerAttrEmitter : AttrEmissionPattern<IntegerAttr> {
 
     auto intType = dyn_cast<IntegerType>(attr.getType());
     bool isSigned = intType && intType.isSigned();
+    // The C++ literal of INT64_MIN would negate one that is too large, and
+    // unsigned values past INT64_MAX need their suffix.
+    if (isSigned && value.getSignificantBits() == 64 &&
+        value.sextOrTrunc(64).isMinSignedValue()) {
+      printer << "(-9223372036854775807 - 1)";
+      return;
+    }
     SmallString<32> digits;
     appendDecimal(value, isSigned, digits);
     printer << digits;
+    if (!isSigned && value.getActiveBits() == 64)
+      printer << "u";
   }
 };
 

@@ -126,20 +126,9 @@ struct IfEmitter : OpEmissionPattern<emitc::IfOp> {
   }
 };
 
-struct ForEmitter : OpEmissionPattern<emitc::ForOp> {
-  using OpEmissionPattern::OpEmissionPattern;
-
-  /// The induction variable.
-  InlineMatch matchInlinable(Value value) override {
-    auto arg = dyn_cast<BlockArgument>(value);
-    if (arg && isa<emitc::ForOp>(arg.getOwner()->getParentOp()))
-      return Precedence::Atom;
-    return {};
-  }
-
-  void emitInlined(Value value, EmissionPrinter &printer) override {
-    printer << printer.getLocalName(value);
-  }
+/// Its induction variable prints as a named local.
+struct ForEmitter : NamedArgumentsEmitter<emitc::ForOp> {
+  using NamedArgumentsEmitter::NamedArgumentsEmitter;
 
   void emitStatement(emitc::ForOp op, EmissionPrinter &printer) override {
     if (!checkInFunctionBody(op, printer) || !checkOperandCount(op, 3, printer))

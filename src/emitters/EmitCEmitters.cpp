@@ -128,11 +128,62 @@ struct CastOpEmitter : ExpressionEmitter<emitc::CastOp, Precedence::Unary> {
 
   void emitInlined(Value value, EmissionPrinter &printer) override {
     auto op = value.getDefiningOp<emitc::CastOp>();
+    Type type = op.getDest().getType();
     printer << "(";
-    printer.emitType(op.getDest().getType());
+    printer.emitType(type);
     printer << ") ";
+    Value source = op.getSource();
+    if (source && type.isInteger(1) && !source.getType().isInteger(1)) {
+      bool isComplement = isComplementOfVariable(source);
+      if (isComplement || warnsInBoolContext(source)) {
+        printer << "(";
+        printer.getInlinable(source).emitWithParensOnLowerPrecedence(
+            isComplement ? Precedence::BitwiseOr : Precedence::Relational);
+        printer << (isComplement ? " | 0)" : " != 0)");
+        return;
+      }
+    }
+    if (Type through = getSignedCounterpart(op)) {
+      printer << "(";
+      printer.emitType(through);
+      printer << ") ";
+    }
     printer.getInlinable(op.getSource())
         .emitWithParensOnLowerPrecedence(Precedence::Unary, "(", ")");
+  }
+
+private:
+  /// The signed type of the destination's width, through which a signed
+  /// value is cast to a wider unsigned type: g++ narrows a later bitwise
+  /// operator on it and may warn of overflow where it folds the value.
+  static Type getSignedCounterpart(emitc::CastOp op) {
+    auto source = op.getSource()
+                      ? dyn_cast<IntegerType>(op.getSource().getType())
+                      : IntegerType();
+    Type dest = op.getDest().getType();
+    auto integer = dyn_cast<IntegerType>(dest);
+    unsigned width = integer ? integer.getWidth() : 64;
+    if (!source || !source.isSigned() || source.getWidth() >= width ||
+        !(isa<IndexType>(dest) || (integer && !integer.isSigned())))
+      return {};
+    return IntegerType::get(op.getContext(), width, IntegerType::Signed);
+  }
+
+  /// Whether g++ takes `source` converted to bool for a mistyped logical
+  /// operator: a product, a left shift or a choice, negated, cast or not.
+  static bool warnsInBoolContext(Value source) {
+    Operation *def = getRootDefinition(source);
+    // It looks through signs, complements and casts; unverified IR may
+    // cycle.
+    for (unsigned depth = 0;
+         depth < 64 &&
+         isa_and_nonnull<emitc::UnaryMinusOp, emitc::UnaryPlusOp,
+                         emitc::BitwiseNotOp, emitc::CastOp>(def) &&
+         def->getNumOperands() == 1;
+         ++depth)
+      def = getDefinition(def->getOperand(0));
+    return isa_and_nonnull<emitc::MulOp, emitc::BitwiseLeftShiftOp,
+                           emitc::ConditionalOp>(def);
   }
 };
 

@@ -86,20 +86,9 @@ static void emitPrototype(emitc::FuncOp func, bool withNames,
 
 namespace {
 
-struct EmitCFuncEmitter : OpEmissionPattern<emitc::FuncOp> {
-  using OpEmissionPattern::OpEmissionPattern;
-
-  /// The parameters.
-  InlineMatch matchInlinable(Value value) override {
-    auto arg = dyn_cast<BlockArgument>(value);
-    if (arg && isa<emitc::FuncOp>(arg.getOwner()->getParentOp()))
-      return Precedence::Atom;
-    return {};
-  }
-
-  void emitInlined(Value value, EmissionPrinter &printer) override {
-    printer << printer.getLocalName(value);
-  }
+/// Its parameters print as named locals.
+struct EmitCFuncEmitter : NamedArgumentsEmitter<emitc::FuncOp> {
+  using NamedArgumentsEmitter::NamedArgumentsEmitter;
 
   void emitStatement(emitc::FuncOp op, EmissionPrinter &printer) override {
     printer << "\n";
@@ -171,7 +160,7 @@ struct CallEmitter : LocalValueEmitter<emitc::CallOp> {
       return;
     }
     // A call runs where it stands, whether its result is used or not.
-    if (op->getNumResults() == 0 || op->use_empty()) {
+    if (op->getNumResults() == 0 || !isPrinted(op->getResult(0))) {
       if (!checkInFunctionBody(op, printer))
         return;
       emitValue(op, printer);

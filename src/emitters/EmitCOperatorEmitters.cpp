@@ -11,6 +11,7 @@
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/BuiltinTypes.h"
+#include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/ADT/TypeSwitch.h"
 
 #include <optional>
@@ -120,17 +121,23 @@ static std::optional<Precedence> getTextPrecedence(Operation *op) {
       .Default([](Operation *) { return std::nullopt; });
 }
 
+/// An arithmetic, bitwise or shift operator, which C++ computes in the
+/// promoted types of its operands.
+static bool isArithmetic(Operation *op) {
+  return isa<emitc::AddOp, emitc::SubOp, emitc::MulOp, emitc::DivOp,
+             emitc::RemOp, emitc::BitwiseAndOp, emitc::BitwiseOrOp,
+             emitc::BitwiseXorOp, emitc::BitwiseNotOp,
+             emitc::BitwiseLeftShiftOp, emitc::BitwiseRightShiftOp,
+             emitc::UnaryMinusOp, emitc::UnaryPlusOp>(op);
+}
+
 /// Whether C++ computes `op` in a type other than its result's, so that the
 /// result needs a cast to its type to keep the value it has in IR: operands
 /// narrower than `int` are promoted, and the result type need not be the
 /// operands'.
 static bool needsCastBack(Operation *op) {
-  if (!isa<emitc::AddOp, emitc::SubOp, emitc::MulOp, emitc::DivOp, emitc::RemOp,
-           emitc::BitwiseAndOp, emitc::BitwiseOrOp, emitc::BitwiseXorOp,
-           emitc::BitwiseNotOp, emitc::BitwiseLeftShiftOp,
-           emitc::BitwiseRightShiftOp, emitc::UnaryMinusOp, emitc::UnaryPlusOp>(
-          op) ||
-      op->getNumResults() != 1 || op->getNumOperands() == 0)
+  if (!isArithmetic(op) || op->getNumResults() != 1 ||
+      op->getNumOperands() == 0)
     return false;
   Type type = op->getResult(0).getType();
   auto integer = dyn_cast<IntegerType>(type);
@@ -141,8 +148,47 @@ static bool needsCastBack(Operation *op) {
   // A shift has the type of its left operand.
   bool isShift = isa<emitc::BitwiseLeftShiftOp, emitc::BitwiseRightShiftOp>(op);
   OperandRange operands = op->getOperands();
-  return llvm::any_of(isShift ? operands.take_front() : operands,
-                      [&](Value operand) { return operand.getType() != type; });
+  return llvm::any_of(
+      isShift ? operands.take_front() : operands,
+      [&](Value operand) { return !operand || operand.getType() != type; });
+}
+
+/// Whether the text of `value`, printed inside an expression, may have a C++
+/// type other than its type in IR; for types that C++ promotes to int, a
+/// value outside the type's range. A conditional has the type of its
+/// branches; bitwise operators and right shifts keep a promoted value in
+/// range.
+static bool mayHaveOtherType(Value value) {
+  llvm::SmallVector<Value> worklist = {value};
+  llvm::SmallPtrSet<Operation *, 8> visited;
+  while (!worklist.empty()) {
+    Value next = worklist.pop_back_val();
+    Operation *op = next ? next.getDefiningOp() : nullptr;
+    if (!op || !isInExpression(op) || !visited.insert(op).second)
+      continue;
+    if (isa<emitc::ConditionalOp>(op) && op->getNumOperands() == 3) {
+      worklist.append({op->getOperand(1), op->getOperand(2)});
+      continue;
+    }
+    if (!isArithmetic(op) || op->getNumResults() != 1)
+      continue;
+    if (needsCastBack(op)) {
+      Type type = op->getResult(0).getType();
+      bool keepsRange =
+          isa<emitc::BitwiseAndOp, emitc::BitwiseOrOp, emitc::BitwiseXorOp,
+              emitc::BitwiseRightShiftOp>(op) &&
+          llvm::all_of(op->getOperands(), [&](Value operand) {
+            return operand && operand.getType() == type;
+          });
+      if (!keepsRange)
+        return true;
+    }
+    bool isShift =
+        isa<emitc::BitwiseLeftShiftOp, emitc::BitwiseRightShiftOp>(op);
+    OperandRange operands = op->getOperands();
+    llvm::append_range(worklist, isShift ? operands.take_front() : operands);
+  }
+  return false;
 }
 
 /// Outside an expression, each result is a value of its own type.
@@ -171,21 +217,91 @@ static bool wantsClarity(Precedence outer, Precedence inner) {
   }
 }
 
-/// Prints an operand of a binary operator at `outer`: the right one is
-/// parenthesised at the same level too, as the operators group left to
-/// right.
-static void emitBinaryOperand(Value operand, Precedence outer, bool isRight,
-                              EmissionPrinter &printer) {
+namespace {
+/// How an integer constant is marked so that its C++ literal has the type
+/// the constant has in IR, as a local of that type has in MLIR's C++.
+enum class LiteralType { Exact, UnsignedSuffix, Cast };
+} // namespace
+
+/// The value of the integer constant that `value` stands for, if it is one;
+/// read from the attribute rather than folded, which unverified IR may not
+/// survive.
+static IntegerAttr getIntegerConstant(Value value) {
+  Operation *def = getDefinition(value);
+  if (!def || !def->hasTrait<OpTrait::ConstantLike>())
+    return {};
+  std::optional<Attribute> attr = def->getInherentAttr("value");
+  return attr ? dyn_cast_if_present<IntegerAttr>(*attr) : IntegerAttr();
+}
+
+/// A bare literal is an int, a long if int cannot hold it, or an unsigned
+/// long with the suffix wide values get; 8- and 16-bit values are promoted
+/// to int either way.
+static LiteralType getLiteralType(Value value, IntegerAttr attr) {
+  Type type = value.getType();
+  auto integer = dyn_cast<IntegerType>(type);
+  if (!integer && !isa<IndexType>(type))
+    return LiteralType::Exact;
+  unsigned width = integer ? integer.getWidth() : 64;
+  bool isSigned = integer && integer.isSigned();
+  const APInt &bits = attr.getValue();
+  if (width == 32) {
+    if (!isSigned)
+      return LiteralType::UnsignedSuffix;
+    return bits.isMinSignedValue() ? LiteralType::Cast : LiteralType::Exact;
+  }
+  if (width != 64)
+    return LiteralType::Exact;
+  if (isSigned)
+    return bits.getSignificantBits() <= 32 && !bits.isMinSignedValue()
+               ? LiteralType::Cast
+               : LiteralType::Exact;
+  return bits.getActiveBits() < 64 ? LiteralType::Cast : LiteralType::Exact;
+}
+
+/// Whether `other`, the other operand of a binary operator, gives the
+/// constant `operand` its type by C++'s usual arithmetic conversions: both
+/// have one type in IR, `other` has it in C++ too, and the constant's bare
+/// literal is no wider.
+static bool givesTypeTo(Value other, Value operand) {
+  IntegerAttr attr = getIntegerConstant(operand);
+  if (!attr || !other || other.getType() != operand.getType())
+    return false;
+  Operation *def = getDefinition(other);
+  if (def &&
+      (def->hasTrait<OpTrait::ConstantLike>() || isa<emitc::LiteralOp>(def) ||
+       mayHaveOtherType(getOperandOfArgument(other))))
+    return false;
+  auto integer = dyn_cast<IntegerType>(operand.getType());
+  if (!integer || integer.getWidth() != 32)
+    return true;
+  return integer.isSigned() ? !attr.getValue().isMinSignedValue()
+                            : attr.getValue().getActiveBits() < 32;
+}
+
+/// Prints `operand` of an operator, parenthesised if `needsParens` says so
+/// for the precedence of the text. Where the operand's C++ type decides the
+/// result (`keepsType`), a constant is given its own type.
+static void emitOperand(Value operand, bool keepsType,
+                        llvm::function_ref<bool(Precedence)> needsParens,
+                        EmissionPrinter &printer) {
+  Value value = getOperandOfArgument(operand);
+  IntegerAttr attr = keepsType ? getIntegerConstant(operand) : IntegerAttr();
+  LiteralType literal = attr ? getLiteralType(value, attr) : LiteralType::Exact;
   InlineEmitter emitter = printer.getInlinable(operand);
-  Precedence inner = emitter.getPrecedence();
-  bool parenthesise = isRight ? inner >= outer : inner > outer;
-  parenthesise =
-      parenthesise || wantsClarity(outer, inner) ||
-      ((outer == Precedence::Relational || outer == Precedence::Equality) &&
-       operand.getDefiningOp<emitc::LogicalNotOp>());
+  bool parenthesise =
+      needsParens(literal == LiteralType::Cast ? Precedence::Unary
+                                               : emitter.getPrecedence());
   if (parenthesise)
     printer << "(";
+  if (literal == LiteralType::Cast) {
+    printer << "(";
+    printer.emitType(value.getType());
+    printer << ") ";
+  }
   emitter.emit();
+  if (literal == LiteralType::UnsignedSuffix)
+    printer << "u";
   if (parenthesise)
     printer << ")";
 }
@@ -195,6 +311,55 @@ static void emitCastOpening(Type type, EmissionPrinter &printer) {
   printer << "(";
   printer.emitType(type);
   printer << ") (";
+}
+
+/// Whether `value` stands for a constant, which g++ sees as a literal.
+static bool isConstant(Value value) {
+  Operation *def = getDefinition(value);
+  return def && def->hasTrait<OpTrait::ConstantLike>();
+}
+
+/// Whether `operand` of `op` is a bitwise and or or compared for equality
+/// with a constant: g++ warns when it can tell the result, unless the
+/// operand is cast, as a local of MLIR's C++ would hold it.
+static bool isComparedBitwiseConstant(Operation *op, Value operand) {
+  auto cmp = dyn_cast<emitc::CmpOp>(op);
+  if (!cmp || (cmp.getPredicate() != emitc::CmpPredicate::eq &&
+               cmp.getPredicate() != emitc::CmpPredicate::ne))
+    return false;
+  Value other = op->getOperand(op->getOperand(0) == operand ? 1 : 0);
+  return isa_and_nonnull<emitc::BitwiseAndOp, emitc::BitwiseOrOp>(
+             getRootDefinition(operand)) &&
+         isConstant(other);
+}
+
+/// Prints an operand of a binary operator at `outer`: the right one is
+/// parenthesised at the same level too, as the operators group left to
+/// right. The type of a logical operator's operands, or of a shift's right
+/// one, does not change the result.
+static void emitBinaryOperand(Operation *op, Value operand, Precedence outer,
+                              bool isRight, bool keepsType,
+                              EmissionPrinter &printer) {
+  if (isa<emitc::CmpOp>(op) && isComplementOfVariable(operand)) {
+    printer << "(";
+    printer.getInlinable(operand).emit();
+    printer << " | 0)";
+    return;
+  }
+  if (isComparedBitwiseConstant(op, operand)) {
+    emitCastOpening(operand.getType(), printer);
+    printer.getInlinable(operand).emit();
+    printer << ")";
+    return;
+  }
+  auto needsParens = [&](Precedence inner) {
+    return (isRight ? inner >= outer : inner > outer) ||
+           wantsClarity(outer, inner) ||
+           ((outer == Precedence::Relational ||
+             outer == Precedence::Equality) &&
+            operand.getDefiningOp<emitc::LogicalNotOp>());
+  };
+  emitOperand(operand, keepsType, needsParens, printer);
 }
 
 namespace {
@@ -238,9 +403,17 @@ private:
 
   static void emitOperator(Operation *op, EmissionPrinter &printer) {
     if (auto binary = getBinaryOperator(op)) {
-      emitBinaryOperand(op->getOperand(0), binary->second, false, printer);
+      bool isLogical = isa<emitc::LogicalAndOp, emitc::LogicalOrOp>(op);
+      bool isShift =
+          isa<emitc::BitwiseLeftShiftOp, emitc::BitwiseRightShiftOp>(op);
+      Value lhs = op->getOperand(0), rhs = op->getOperand(1);
+      emitBinaryOperand(op, lhs, binary->second, false,
+                        !isLogical && (isShift || !givesTypeTo(rhs, lhs)),
+                        printer);
       printer << binary->first;
-      emitBinaryOperand(op->getOperand(1), binary->second, true, printer);
+      emitBinaryOperand(op, rhs, binary->second, true,
+                        !isLogical && !isShift && !givesTypeTo(lhs, rhs),
+                        printer);
       return;
     }
     if (auto token = getUnaryOperator(op)) {
@@ -251,24 +424,31 @@ private:
           op->getOperand(0).getType().isInteger(1))
         printer << "(int) ";
       // Parenthesised at the same level too, and around constants, which may
-      // begin with a sign: - -a must not become --a.
+      // begin with a sign: - -a must not become --a. An argument of an
+      // expression's body prints the constant it stands for.
       Value operand = op->getOperand(0);
-      Operation *def = operand.getDefiningOp();
+      Operation *def = getDefinition(operand);
       bool mayBeSigned = def && (def->hasTrait<OpTrait::ConstantLike>() ||
                                  isa<emitc::LiteralOp>(def));
-      printer.getInlinable(operand).emitWithParensOnLowerPrecedence(
-          mayBeSigned ? Precedence::Atom : Precedence::Unary);
+      emitOperand(
+          operand, !isa<emitc::LogicalNotOp>(op),
+          [&](Precedence inner) {
+            return inner >=
+                   (mayBeSigned ? Precedence::Atom : Precedence::Unary);
+          },
+          printer);
       return;
     }
     if (isa<emitc::ConditionalOp>(op)) {
-      printer.getInlinable(op->getOperand(0))
-          .emitWithParensOnLowerPrecedence(Precedence::Assignment);
+      auto needsParens = [](Precedence inner) {
+        return inner >= Precedence::Assignment;
+      };
+      // The branches' common type is the result's.
+      emitOperand(op->getOperand(0), false, needsParens, printer);
       printer << " ? ";
-      printer.getInlinable(op->getOperand(1))
-          .emitWithParensOnLowerPrecedence(Precedence::Assignment);
+      emitOperand(op->getOperand(1), true, needsParens, printer);
       printer << " : ";
-      printer.getInlinable(op->getOperand(2))
-          .emitWithParensOnLowerPrecedence(Precedence::Assignment);
+      emitOperand(op->getOperand(2), true, needsParens, printer);
       return;
     }
     auto cmp = cast<emitc::CmpOp>(op);
@@ -375,17 +555,6 @@ struct LoadEmitter : LocalValueEmitter<emitc::LoadOp> {
 // Expressions
 //===----------------------------------------------------------------------===//
 
-/// The value an expression yields; null in unverified IR that has none.
-static Value getYielded(emitc::ExpressionOp op) {
-  if (op->getNumRegions() != 1 || op.getRegion().empty() ||
-      op.getRegion().front().empty())
-    return {};
-  auto yield = dyn_cast<emitc::YieldOp>(op.getRegion().front().back());
-  if (!yield || yield->getNumOperands() != 1)
-    return {};
-  return yield->getOperand(0);
-}
-
 struct ExpressionOpEmitter : LocalValueEmitter<emitc::ExpressionOp> {
   using LocalValueEmitter::LocalValueEmitter;
 
@@ -414,7 +583,7 @@ struct ExpressionOpEmitter : LocalValueEmitter<emitc::ExpressionOp> {
     Operation *root = yielded ? yielded.getDefiningOp() : nullptr;
     if (!root)
       return Precedence::Atom;
-    if (needsCastBack(root))
+    if (mayHaveOtherType(yielded))
       return Precedence::Unary;
     return getTextPrecedence(root).value_or(Precedence::Comma);
   }
@@ -423,8 +592,7 @@ struct ExpressionOpEmitter : LocalValueEmitter<emitc::ExpressionOp> {
     Value yielded = getYielded(op);
     if (!yielded)
       return reportError(op, "yields no value", printer);
-    Operation *root = yielded.getDefiningOp();
-    bool cast = root && needsCastBack(root);
+    bool cast = mayHaveOtherType(yielded);
     if (cast)
       emitCastOpening(op.getType(), printer);
     printer.getInlinable(yielded).emit();
@@ -435,8 +603,8 @@ struct ExpressionOpEmitter : LocalValueEmitter<emitc::ExpressionOp> {
   void emitStatement(emitc::ExpressionOp op,
                      EmissionPrinter &printer) override {
     // What the user grouped runs even when nothing uses its value.
-    if (op->getNumResults() == 1 && op->use_empty() && !isInExpression(op) &&
-        mayWrite(op)) {
+    if (op->getNumResults() == 1 && !isPrinted(op->getResult(0)) &&
+        !isInExpression(op) && mayWrite(op)) {
       if (!checkInFunctionBody(op, printer))
         return;
       printer << "(void) (";

@@ -12,8 +12,91 @@
 using namespace mlir;
 using namespace korvo::ExportSystemC;
 
+/// How far the search for the places where a value is printed goes; beyond
+/// it, the value is held in a local, which always keeps the meaning.
+static constexpr unsigned searchLimit = 64;
+
 bool korvo::ExportSystemC::isInExpression(Operation *op) {
   return isa_and_nonnull<emitc::ExpressionOp>(op->getParentOp());
+}
+
+Value korvo::ExportSystemC::getOperandOfArgument(Value value) {
+  auto arg = dyn_cast_if_present<BlockArgument>(value);
+  if (!arg)
+    return value;
+  auto expression =
+      dyn_cast_or_null<emitc::ExpressionOp>(arg.getOwner()->getParentOp());
+  if (!expression || arg.getArgNumber() >= expression->getNumOperands())
+    return value;
+  return expression->getOperand(arg.getArgNumber());
+}
+
+Value korvo::ExportSystemC::getYielded(emitc::ExpressionOp op) {
+  if (op->getNumRegions() != 1 || op.getRegion().empty() ||
+      op.getRegion().front().empty())
+    return {};
+  auto yield = dyn_cast<emitc::YieldOp>(op.getRegion().front().back());
+  if (!yield || yield->getNumOperands() != 1)
+    return {};
+  return yield->getOperand(0);
+}
+
+Operation *korvo::ExportSystemC::getDefinition(Value value) {
+  Value source = getOperandOfArgument(value);
+  return source ? source.getDefiningOp() : nullptr;
+}
+
+/// Operations that compute a value from their operands and nothing else, and
+/// are printed where their results are used.
+static bool isPureExpression(Operation *op) {
+  return isa<
+      emitc::AddOp, emitc::SubOp, emitc::MulOp, emitc::DivOp, emitc::RemOp,
+      emitc::BitwiseAndOp, emitc::BitwiseOrOp, emitc::BitwiseXorOp,
+      emitc::BitwiseNotOp, emitc::BitwiseLeftShiftOp,
+      emitc::BitwiseRightShiftOp, emitc::LogicalAndOp, emitc::LogicalOrOp,
+      emitc::LogicalNotOp, emitc::UnaryMinusOp, emitc::UnaryPlusOp,
+      emitc::CmpOp, emitc::ConditionalOp, emitc::ConstantOp, emitc::LiteralOp,
+      emitc::CastOp, emitc::AddressOfOp, emitc::DereferenceOp, emitc::MemberOp,
+      emitc::MemberOfPtrOp, emitc::SubscriptOp, emitc::GetGlobalOp>(op);
+}
+
+/// Whether `value` is computed from constants alone, as far as the search
+/// goes.
+static bool isComputedFromConstants(Value value) {
+  llvm::SmallVector<Value> worklist = {value};
+  for (unsigned visited = 0; !worklist.empty(); ++visited) {
+    Operation *def = getDefinition(worklist.pop_back_val());
+    if (!def || visited > searchLimit)
+      return false;
+    if (def->hasTrait<OpTrait::ConstantLike>())
+      continue;
+    if (!isPureExpression(def) || def->getNumOperands() == 0)
+      return false;
+    llvm::append_range(worklist, def->getOperands());
+  }
+  return true;
+}
+
+Operation *korvo::ExportSystemC::getRootDefinition(Value value) {
+  Operation *def = getDefinition(value);
+  auto expression = dyn_cast_or_null<emitc::ExpressionOp>(def);
+  if (!expression)
+    return def;
+  Value yielded = getYielded(expression);
+  return yielded ? yielded.getDefiningOp() : nullptr;
+}
+
+bool korvo::ExportSystemC::isComplementOfVariable(Value value) {
+  Operation *def = getRootDefinition(value);
+  // Casts are looked through; unverified IR may cycle.
+  for (unsigned depth = 0;
+       depth < searchLimit && isa_and_nonnull<emitc::CastOp>(def) &&
+       def->getNumOperands() == 1;
+       ++depth)
+    def = getRootDefinition(def->getOperand(0));
+  if (!isa_and_nonnull<emitc::BitwiseNotOp>(def) || def->getNumOperands() != 1)
+    return false;
+  return !isComputedFromConstants(def->getOperand(0));
 }
 
 bool korvo::ExportSystemC::checkInFunctionBody(Operation *op,
@@ -47,24 +130,6 @@ namespace {
 /// What executing an operation may do to the variables of the program.
 enum class Access { None, Read, Write };
 } // namespace
-
-/// How far the search for the places where a value is printed goes; beyond
-/// it, the value is held in a local, which always keeps the meaning.
-static constexpr unsigned searchLimit = 64;
-
-/// Operations that compute a value from their operands and nothing else, and
-/// are printed where their results are used.
-static bool isPureExpression(Operation *op) {
-  return isa<
-      emitc::AddOp, emitc::SubOp, emitc::MulOp, emitc::DivOp, emitc::RemOp,
-      emitc::BitwiseAndOp, emitc::BitwiseOrOp, emitc::BitwiseXorOp,
-      emitc::BitwiseNotOp, emitc::BitwiseLeftShiftOp,
-      emitc::BitwiseRightShiftOp, emitc::LogicalAndOp, emitc::LogicalOrOp,
-      emitc::LogicalNotOp, emitc::UnaryMinusOp, emitc::UnaryPlusOp,
-      emitc::CmpOp, emitc::ConditionalOp, emitc::ConstantOp, emitc::LiteralOp,
-      emitc::CastOp, emitc::AddressOfOp, emitc::DereferenceOp, emitc::MemberOp,
-      emitc::MemberOfPtrOp, emitc::SubscriptOp, emitc::GetGlobalOp>(op);
-}
 
 static Access getAccess(Operation *op) {
   if (isPureExpression(op) || isa<emitc::VariableOp, emitc::YieldOp>(op))
@@ -183,6 +248,37 @@ static bool canPrintAt(Operation *op, Access access, Value variable,
   return true;
 }
 
+bool korvo::ExportSystemC::isPrinted(Value result) {
+  llvm::SmallVector<Value> worklist = {result};
+  unsigned visited = 0;
+  while (!worklist.empty()) {
+    for (OpOperand &use : worklist.pop_back_val().getUses()) {
+      if (++visited > searchLimit)
+        return true;
+      Operation *user = use.getOwner();
+      // An expression prints its operands where its body uses them, and
+      // what its body yields where the expression is printed.
+      if (auto expression = dyn_cast<emitc::ExpressionOp>(user)) {
+        Region &body = expression->getRegion(0);
+        if (!body.empty() && use.getOperandNumber() < body.getNumArguments())
+          worklist.push_back(body.getArgument(use.getOperandNumber()));
+        continue;
+      }
+      if (isa<emitc::YieldOp>(user) && isInExpression(user))
+        user = user->getParentOp();
+      // These print their operands only where their own results are used.
+      bool printsAtUses =
+          isPrintedAtUses(user) ||
+          ((isa<emitc::LoadOp>(user) || isa<emitc::ExpressionOp>(user)) &&
+           user->getNumResults() == 1 && !mayWrite(user));
+      if (!printsAtUses)
+        return true;
+      worklist.push_back(user->getResult(0));
+    }
+  }
+  return false;
+}
+
 bool korvo::ExportSystemC::holdsResultInLocal(Operation *op) {
   if (op->getNumResults() != 1 || isInExpression(op))
     return false;
@@ -191,7 +287,7 @@ bool korvo::ExportSystemC::holdsResultInLocal(Operation *op) {
     if (op->getParentRegion() == &loop.getConditionRegion())
       return false;
   Value result = op->getResult(0);
-  if (result.use_empty())
+  if (!isPrinted(result))
     return false;
   if (auto expression = dyn_cast<emitc::ExpressionOp>(op))
     if (expression.getDoNotInline())

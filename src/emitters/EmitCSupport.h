@@ -10,6 +10,7 @@
 
 #include "systemc-export/EmissionPrinter.h"
 
+#include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/Operation.h"
 #include "llvm/ADT/STLFunctionalExtras.h"
 
@@ -32,6 +33,27 @@ void populateEmitCInitializerEmitters(
 /// C++ expression the user wrote.
 bool isInExpression(mlir::Operation *op);
 
+/// The operand that an argument of an expression's body stands for; any
+/// other value, null too, stands for itself.
+mlir::Value getOperandOfArgument(mlir::Value value);
+
+/// The operation that defines what `value` stands for; null for arguments
+/// and for a null value, which unverified IR may hold.
+mlir::Operation *getDefinition(mlir::Value value);
+
+/// The value an expression yields; null in unverified IR that has none.
+mlir::Value getYielded(mlir::emitc::ExpressionOp op);
+
+/// The operation that defines what `value` stands for, and for an
+/// expression the one that defines what it yields.
+mlir::Operation *getRootDefinition(mlir::Value value);
+
+/// Whether `value` is, cast or not, the complement of something other than
+/// a constant. g++ guesses the width the complemented value was widened
+/// from and warns wherever the complement is compared or tested, unless it
+/// is combined further: `(~x | 0)`.
+bool isComplementOfVariable(mlir::Value value);
+
 /// Whether `op` stands where C++ allows statements: somewhere inside the body
 /// of a function, constructor, destructor or process. If not, reports it and
 /// leaves a placeholder.
@@ -42,6 +64,10 @@ bool checkInFunctionBody(mlir::Operation *op, EmissionPrinter &printer);
 void emitDeclarator(mlir::Type type, llvm::function_ref<void()> emitName,
                     EmissionPrinter &printer);
 
+/// Whether a statement prints `result`, directly or through the values
+/// printed where they are used; a value that none prints needs no local.
+bool isPrinted(mlir::Value result);
+
 /// Whether the result of `op` (a load, call or expression) must be computed
 /// where `op` stands and held in a local: printed at its uses, it would read
 /// or change what other statements in between change or read, or run a
@@ -51,6 +77,23 @@ bool holdsResultInLocal(mlir::Operation *op);
 /// Whether executing `op` may change a variable or do anything else beyond
 /// computing a value.
 bool mayWrite(mlir::Operation *op);
+
+/// An operation whose block arguments (parameters, induction variables) print
+/// as the locals the printer names for them.
+template <typename Op> struct NamedArgumentsEmitter : OpEmissionPattern<Op> {
+  using OpEmissionPattern<Op>::OpEmissionPattern;
+
+  InlineMatch matchInlinable(mlir::Value value) override {
+    auto arg = llvm::dyn_cast<mlir::BlockArgument>(value);
+    if (arg && llvm::isa<Op>(arg.getOwner()->getParentOp()))
+      return Precedence::Atom;
+    return {};
+  }
+
+  void emitInlined(mlir::Value value, EmissionPrinter &printer) override {
+    printer << printer.getLocalName(value);
+  }
+};
 
 /// A load, call or expression: printed where its result is used where that
 /// keeps the meaning, else computed into a local where it stands.

@@ -1,5 +1,5 @@
 """Checks that every MLIR snippet in the documentation parses, verifies and
-exports: each ```mlir block of the given Markdown files goes through
+exports: each ```mlir block of the given Markdown files, indented or not, goes through
 `korvo-translate --export-systemc`. A block whose info string reads
 ```mlir {.error} shows a mistake on purpose and must fail to export instead.
 
@@ -11,7 +11,7 @@ import subprocess
 import sys
 import tempfile
 
-FENCE = re.compile(r"^```mlir( \{\.error\})?\n(.*?)^```$", re.M | re.S)
+FENCE = re.compile(r"^( *)```mlir( \{\.error\})?\n(.*?)^ *```$", re.M | re.S)
 
 
 def main():
@@ -23,11 +23,11 @@ def main():
             for match in FENCE.finditer(text):
                 line = text.count("\n", 0, match.start()) + 1
                 source = pathlib.Path(work, "snippet.mlir")
-                source.write_text(match.group(2), encoding="utf-8")
+                source.write_text(match.group(3), encoding="utf-8")
                 run = subprocess.run(
                     [translate, "--export-systemc", str(source)],
                     capture_output=True, text=True)
-                expect_error = match.group(1) is not None
+                expect_error = match.group(2) is not None
                 checked += 1
                 if (run.returncode != 0) != expect_error:
                     failures.append(f"{name}:{line}: "
