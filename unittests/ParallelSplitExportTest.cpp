@@ -7,12 +7,14 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "systemc-export/EmissionPrinter.h"
 #include "systemc-export/ExportSystemC.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/MLIRContext.h"
+#include "mlir/IR/Threading.h"
 #include "mlir/Parser/Parser.h"
 #include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/StringExtras.h"
@@ -24,8 +26,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cctype>
+#include <condition_variable>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -223,6 +229,80 @@ TEST_P(ParallelSplitExport, MatchesTheSerialExport) {
     for (const auto &[name, text] : serial.files)
       EXPECT_EQ(parallel.files[name], text) << name << ", run " << run;
   }
+  llvm::sys::fs::remove_directories(directory);
+}
+
+/// Prints `pool(2016);` for `test.pool`, after waiting for work of its own
+/// on the context's thread pool, as MLIR's verifier does when a diagnostic
+/// prints a value; then calls `waited`.
+struct PoolPattern : es::OpEmissionPatternBase {
+  PoolPattern(mlir::MLIRContext *context, std::function<void()> waited)
+      : OpEmissionPatternBase("test.pool", context),
+        waited(std::move(waited)) {}
+  es::InlineMatch matchInlinable(mlir::Value) override { return {}; }
+  bool matchStatement(mlir::Operation *) override { return true; }
+  void emitInlined(mlir::Value, es::EmissionPrinter &) override {}
+  void emitStatement(mlir::Operation *op,
+                     es::EmissionPrinter &printer) override {
+    std::atomic<int64_t> sum = 0;
+    mlir::parallelFor(op->getContext(), 0, 64, [&](size_t i) { sum += i; });
+    waited();
+    printer << "pool(" << sum.load() << ");\n";
+  }
+  std::function<void()> waited;
+};
+
+/// A pool thread that waits on the pool while it prints runs queued tasks
+/// meanwhile. With three of four threads held, the export's own tasks are
+/// still queued when the fourth thread waits so: the export must finish, and
+/// write what the serial export writes.
+TEST(ParallelSplitExportOnABusyPool, WorkerWaitingOnThePoolFinishes) {
+  std::map<size_t, std::string> modules;
+  for (size_t i = 0; i != 40; ++i)
+    modules[i] = callingModule("P" + std::to_string(i), 2,
+                               "  \"test.pool\"() : () -> ()\n");
+  std::string design = manyModules(40, 0, modules);
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  int holding = 0;
+  bool release = false;
+  es::ExportOptions options;
+  options.patternsBefore.ops = [&](auto &ops, mlir::MLIRContext *context) {
+    ops.template add<PoolPattern>(context, [&] {
+      std::lock_guard<std::mutex> lock(mutex);
+      release = true;
+      changed.notify_all();
+    });
+  };
+
+  llvm::SmallString<128> directory;
+  ASSERT_FALSE(
+      llvm::sys::fs::createUniqueDirectory("parallel-split", directory));
+  Outcome serial = runExport(design, directory, nullptr, options);
+  EXPECT_FALSE(serial.failed);
+  EXPECT_EQ(serial.files.size(), 40u);
+  EXPECT_NE(serial.files["P7.h"].find("pool(2016);"), std::string::npos);
+
+  llvm::DefaultThreadPool pool(llvm::hardware_concurrency(4));
+  llvm::ThreadPoolTaskGroup holders(pool);
+  release = false;
+  for (int i = 0; i != 3; ++i)
+    holders.async([&] {
+      std::unique_lock<std::mutex> lock(mutex);
+      ++holding;
+      changed.notify_all();
+      changed.wait(lock, [&] { return release; });
+    });
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [&] { return holding == 3; });
+  }
+  Outcome parallel = runExport(design, directory, &pool, options);
+  holders.wait();
+  EXPECT_FALSE(parallel.failed);
+  EXPECT_EQ(parallel.diagnostics, serial.diagnostics);
+  EXPECT_EQ(parallel.files, serial.files);
   llvm::sys::fs::remove_directories(directory);
 }
 

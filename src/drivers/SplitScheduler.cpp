@@ -4,6 +4,7 @@
 
 #include "mlir/IR/Diagnostics.h"
 #include "llvm/ADT/STLExtras.h"
+#include "llvm/ADT/ScopeExit.h"
 #include "llvm/ADT/SmallVector.h"
 #include "llvm/Support/ThreadPool.h"
 #include "llvm/Support/Threading.h"
@@ -108,6 +109,17 @@ llvm::LogicalResult Scheduler::finish(size_t index, EarlyFile &early,
 }
 
 void Scheduler::work() {
+  // A pool thread that waits inside printing runs queued tasks meanwhile (MLIR
+  // verifies in parallel when a diagnostic prints a value, and so may a
+  // caller's pattern). A worker started there would take a later file and
+  // wait for its turn while the file under it waits for it to return, so it
+  // leaves the files to the others.
+  static thread_local bool working = false;
+  if (working)
+    return;
+  working = true;
+  auto done = llvm::make_scope_exit([] { working = false; });
+
   // One temporary file per worker, whose name each of its files reuses.
   AtomicOutputFile file;
   while (true) {
