@@ -237,8 +237,8 @@ TEST_P(ParallelSplitExport, MatchesTheSerialExport) {
 /// prints a value; then calls `waited`.
 struct PoolPattern : es::OpEmissionPatternBase {
   PoolPattern(mlir::MLIRContext *context, std::function<void()> waited)
-      : OpEmissionPatternBase("test.pool", context),
-        waited(std::move(waited)) {}
+      : OpEmissionPatternBase("test.pool", context), waited(std::move(waited)) {
+  }
   es::InlineMatch matchInlinable(mlir::Value) override { return {}; }
   bool matchStatement(mlir::Operation *) override { return true; }
   void emitInlined(mlir::Value, es::EmissionPrinter &) override {}
