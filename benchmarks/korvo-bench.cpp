@@ -13,12 +13,16 @@
 //   symbols/N, symbols-split/N
 //                exportSystemC and exportSplitSystemC of symbols-N.mlir
 //                (N small modules)
+//   split-files/S, symbols-split-files/N
+//                the files of the split export above written from memory,
+//                on as many threads and in the same way, nothing printed
 //   comb/S       exportSystemC of comb-sS.mlir (comb operations at many widths)
 // Usage: korvo-bench --designs=DIR [Google Benchmark flags]
 //
 //===----------------------------------------------------------------------===//
 
 #include "korvo/Dialect/RegisterDialects.h"
+#include "systemc-export/AtomicOutputFile.h"
 #include "systemc-export/ExportSystemC.h"
 
 #include "mlir/IR/BuiltinOps.h"
@@ -35,9 +39,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -183,16 +190,22 @@ uint64_t getDirectorySize(llvm::StringRef directory, int64_t &numFiles) {
   return size;
 }
 
+/// A fresh directory of its own under the system's temporary directory.
+bool makeScratchDirectory(llvm::SmallString<128> &directory) {
+  llvm::SmallString<128> prefix;
+  llvm::sys::path::system_temp_directory(/*ErasedOnReboot=*/true, prefix);
+  llvm::sys::path::append(prefix, "korvo-bench-split");
+  return !llvm::sys::fs::createUniqueDirectory(prefix, directory);
+}
+
 void benchSplit(benchmark::State &state, std::string path) {
   Design design(path, getSplitThreadPool());
   uint64_t bytes = 0;
   int64_t numFiles = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    llvm::SmallString<128> prefix, directory;
-    llvm::sys::path::system_temp_directory(/*ErasedOnReboot=*/true, prefix);
-    llvm::sys::path::append(prefix, "korvo-bench-split");
-    if (llvm::sys::fs::createUniqueDirectory(prefix, directory)) {
+    llvm::SmallString<128> directory;
+    if (!makeScratchDirectory(directory)) {
       state.SkipWithError("cannot create a temporary directory");
       break;
     }
@@ -210,6 +223,69 @@ void benchSplit(benchmark::State &state, std::string path) {
   }
   setCounters(state, design, bytes);
   state.counters["files"] = static_cast<double>(numFiles);
+}
+
+/// The file system's share of a split export: the files it writes, taken
+/// from memory and written the same way (a temporary file renamed into
+/// place) by as many threads, with nothing printed.
+void benchWriteFiles(benchmark::State &state, std::string path) {
+  std::vector<std::pair<std::string, std::string>> files;
+  {
+    Design design(path);
+    llvm::SmallString<128> directory;
+    if (!makeScratchDirectory(directory) ||
+        llvm::failed(korvo::ExportSystemC::exportSplitSystemC(*design.module,
+                                                              directory))) {
+      state.SkipWithError("exportSplitSystemC failed");
+      return;
+    }
+    std::error_code error;
+    for (llvm::sys::fs::directory_iterator it(directory, error), end;
+         it != end && !error; it.increment(error))
+      files.emplace_back(llvm::sys::path::filename(it->path()).str(),
+                         readFile(it->path()));
+    llvm::sys::fs::remove_directories(directory);
+  }
+  uint64_t bytes = 0;
+  for (const auto &file : files)
+    bytes += file.second.size();
+
+  for (auto _ : state) {
+    state.PauseTiming();
+    llvm::SmallString<128> directory;
+    if (!makeScratchDirectory(directory)) {
+      state.SkipWithError("cannot create a temporary directory");
+      break;
+    }
+    state.ResumeTiming();
+    std::atomic<bool> failed = false;
+    llvm::ThreadPoolTaskGroup writers(getSplitThreadPool());
+    for (unsigned worker = 0; worker != splitThreads; ++worker)
+      writers.async([&, worker] {
+        korvo::ExportSystemC::AtomicOutputFile out;
+        for (size_t i = worker; i < files.size(); i += splitThreads) {
+          llvm::SmallString<128> target(directory);
+          llvm::sys::path::append(target, files[i].first);
+          if (out.open(target)) {
+            failed = true;
+            return;
+          }
+          out.os() << files[i].second;
+          if (out.commit())
+            failed = true;
+        }
+      });
+    writers.wait();
+    state.PauseTiming();
+    llvm::sys::fs::remove_directories(directory);
+    if (failed) {
+      state.SkipWithError("cannot write the files");
+      break;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["files"] = static_cast<double>(files.size());
+  state.counters["output_bytes"] = static_cast<double>(bytes);
 }
 
 void add(const std::string &name,
@@ -262,8 +338,10 @@ int main(int argc, char **argv) {
   for (int size : sizes) {
     std::string s = std::to_string(size);
     add("split/" + s, benchSplit, file("systemc-s" + s + ".mlir"));
+    add("split-files/" + s, benchWriteFiles, file("systemc-s" + s + ".mlir"));
   }
   add("symbols-split/10000", benchSplit, file("symbols-10000.mlir"));
+  add("symbols-split-files/10000", benchWriteFiles, file("symbols-10000.mlir"));
 
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

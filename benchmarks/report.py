@@ -41,7 +41,7 @@ def main():
                    key=float)
     header = ["size", "ops", "output B", "parse ms", "export ms",
               "export/parse", "export MB/s", "per op vs C++", "split ms",
-              "split/export", "growth", "split growth", "export RSS MB",
+              "files alone ms", "split/export", "growth", "split growth", "export RSS MB",
               "parse RSS MB", "RSS ratio"]
     rows = []
     worst = {"ratio": 0, "perop": 0, "growth": 0, "rss": 0, "split": 0}
@@ -51,6 +51,7 @@ def main():
         export = bench[f"export/{s}"]
         emitc = bench[f"emitc/{s}"]
         split = bench[f"split/{s}"]
+        files = bench.get(f"split-files/{s}")
         ops = export["ops"]
         ratio = export["real_time"] / parse["real_time"]
         perop = (export["real_time"] / ops) / (emitc["real_time"] / emitc["ops"])
@@ -72,7 +73,8 @@ def main():
         rows.append([s, f"{ops:.0f}", f"{export['output_bytes']:.0f}",
                      fmt(parse["real_time"]), fmt(export["real_time"]),
                      fmt(ratio, 3), fmt(mbs), fmt(perop, 3),
-                     fmt(split["real_time"]), fmt(split_ratio, 2),
+                     fmt(split["real_time"]),
+                     fmt(files and files["real_time"]), fmt(split_ratio, 2),
                      fmt(growth, 2),
                      fmt(split_growth, 2),
                      fmt(export_kb and export_kb / 1024),
@@ -125,8 +127,11 @@ def main():
         single = bench["symbols/10000"]["real_time"]
         split = bench["symbols-split/10000"]["real_time"]
         symbols_ratio = split / single
+        files = bench.get("symbols-split-files/10000")
         print(f"10000 symbols: export {single:.1f} ms, split {split:.1f} ms "
-              f"on 4 threads, split/export {symbols_ratio:.2f}")
+              f"on 4 threads (writing its files alone "
+              f"{fmt(files and files['real_time'])} ms), "
+              f"split/export {symbols_ratio:.2f}")
 
     if len(sys.argv) > 4:
         process = {}

@@ -27,16 +27,25 @@
 #include "llvm/Support/Path.h"
 #include "llvm/Support/raw_ostream.h"
 
+#include <atomic>
+#include <mutex>
 #include <optional>
 
 using namespace korvo::ExportSystemC;
 
+namespace {
+/// The sets a printer dispatches through.
+struct PrinterPatterns {
+  FrozenOpEmissionPatternSet ops;
+  FrozenTypeEmissionPatternSet types;
+  FrozenAttrEmissionPatternSet attrs;
+};
+} // namespace
+
 /// The library's patterns with the switches of `options`, between the
 /// caller's.
-static EmissionPrinter makePrinter(mlir::Operation *root,
-                                   mlir::raw_indented_ostream &os,
-                                   const ExportOptions &options) {
-  mlir::MLIRContext *context = root->getContext();
+static PrinterPatterns makePatterns(mlir::MLIRContext *context,
+                                    const ExportOptions &options) {
   SystemCEmitterSwitches switches;
   switches.namedHierarchy = options.namedHierarchy;
   switches.inlineFunctions = options.inlineFunctions;
@@ -69,9 +78,40 @@ static EmissionPrinter makePrinter(mlir::Operation *root,
   if (options.patternsAfter.attrs)
     options.patternsAfter.attrs(attrPatterns);
 
-  return EmissionPrinter(std::move(opPatterns), std::move(typePatterns),
-                         std::move(attrPatterns), os, root->getLoc());
+  return {std::move(opPatterns), std::move(typePatterns),
+          std::move(attrPatterns)};
 }
+
+namespace {
+/// Pattern sets for the files of a split export. Building them costs more
+/// than printing a small module, so each is built once for a thread that
+/// prints, not for every file; no two files use one at the same time, so a
+/// caller's patterns need not be safe to share between threads.
+class PatternPool {
+public:
+  PatternPool(mlir::MLIRContext *context, const ExportOptions &options)
+      : context(context), options(options) {}
+
+  PrinterPatterns take() {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (!idle.empty())
+        return idle.pop_back_val();
+    }
+    return makePatterns(context, options);
+  }
+  void giveBack(PrinterPatterns patterns) {
+    std::lock_guard<std::mutex> lock(mutex);
+    idle.push_back(std::move(patterns));
+  }
+
+private:
+  mlir::MLIRContext *context;
+  const ExportOptions &options;
+  std::mutex mutex;
+  llvm::SmallVector<PrinterPatterns> idle;
+};
+} // namespace
 
 namespace {
 /// What one file holds: operations printed in order, with the local includes
@@ -87,7 +127,7 @@ static llvm::LogicalResult emitFile(const FileContents &contents,
                                     llvm::StringRef fileName,
                                     llvm::StringRef guard,
                                     llvm::raw_ostream &os, ExportLimits &limits,
-                                    const ExportOptions &options) {
+                                    const PrinterPatterns &patterns) {
   ExportLimits::LimitedStream limitedOs(os, limits);
   mlir::raw_indented_ostream indentedOs(limitedOs);
   indentedOs << "// " << fileName << "\n";
@@ -96,8 +136,8 @@ static llvm::LogicalResult emitFile(const FileContents &contents,
 
   bool failed = false;
   if (!contents.operations.empty()) {
-    EmissionPrinter printer =
-        makePrinter(contents.operations.front(), indentedOs, options);
+    EmissionPrinter printer(patterns.ops, patterns.types, patterns.attrs,
+                            indentedOs, contents.operations.front()->getLoc());
     limits.setPrinter(&printer);
     for (auto [index, op] : llvm::enumerate(contents.operations)) {
       if (index == contents.numIncludes)
@@ -150,7 +190,7 @@ llvm::LogicalResult korvo::ExportSystemC::exportSystemC(
   contents.operations = op;
   return emitFile(contents, options.headerFileName,
                   getPortableIncludeGuard(options.headerFileName), os, limits,
-                  options);
+                  makePatterns(module.getContext(), options));
 }
 
 /// Whether `name` + ".h" names a file directly inside a directory on any
@@ -206,6 +246,8 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
     return path;
   };
 
+  PatternPool pool(module.getContext(), options);
+  std::atomic<bool> directoryMade = false;
   auto print = [&](size_t index, AtomicOutputFile &file,
                    ExportLimits &fileLimits) -> llvm::LogicalResult {
     mlir::Operation &op = *symbols[index];
@@ -222,9 +264,14 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
              << escaped << "\": its name is not a plain file name";
     }
 
-    if (std::error_code error = llvm::sys::fs::create_directories(directory))
-      return module.emitError("cannot create output directory \"")
-             << directory << "\": " << error.message();
+    // Once made, the directory is taken to stay: asking again for every one
+    // of many small files costs more than printing some of them.
+    if (!directoryMade) {
+      if (std::error_code error = llvm::sys::fs::create_directories(directory))
+        return module.emitError("cannot create output directory \"")
+               << directory << "\": " << error.message();
+      directoryMade = true;
+    }
 
     llvm::SmallString<128> path = getPath(op);
 
@@ -249,8 +296,11 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
       localIncludes = standalone->getHeadersReferencedBy(&op);
       contents.localIncludes = localIncludes;
     }
-    if (llvm::failed(
-            emitFile(contents, title, guard, file.os(), fileLimits, options))) {
+    PrinterPatterns patterns = pool.take();
+    llvm::LogicalResult printed =
+        emitFile(contents, title, guard, file.os(), fileLimits, patterns);
+    pool.giveBack(std::move(patterns));
+    if (llvm::failed(printed)) {
       file.discard();
       return mlir::emitError(op.getLoc(), "failed to emit to file \"")
              << path << "\"";
