@@ -198,18 +198,26 @@ bool makeScratchDirectory(llvm::SmallString<128> &directory) {
   return !llvm::sys::fs::createUniqueDirectory(prefix, directory);
 }
 
+/// The same, inside a benchmark's loop and outside its timing; false, with
+/// the benchmark skipped, if it cannot.
+bool makeScratchDirectory(benchmark::State &state,
+                          llvm::SmallString<128> &directory) {
+  state.PauseTiming();
+  bool made = makeScratchDirectory(directory);
+  state.ResumeTiming();
+  if (!made)
+    state.SkipWithError("cannot create a temporary directory");
+  return made;
+}
+
 void benchSplit(benchmark::State &state, std::string path) {
   Design design(path, getSplitThreadPool());
   uint64_t bytes = 0;
   int64_t numFiles = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     llvm::SmallString<128> directory;
-    if (!makeScratchDirectory(directory)) {
-      state.SkipWithError("cannot create a temporary directory");
+    if (!makeScratchDirectory(state, directory))
       break;
-    }
-    state.ResumeTiming();
     llvm::LogicalResult result =
         korvo::ExportSystemC::exportSplitSystemC(*design.module, directory);
     state.PauseTiming();
@@ -251,13 +259,9 @@ void benchWriteFiles(benchmark::State &state, std::string path) {
     bytes += file.second.size();
 
   for (auto _ : state) {
-    state.PauseTiming();
     llvm::SmallString<128> directory;
-    if (!makeScratchDirectory(directory)) {
-      state.SkipWithError("cannot create a temporary directory");
+    if (!makeScratchDirectory(state, directory))
       break;
-    }
-    state.ResumeTiming();
     std::atomic<bool> failed = false;
     llvm::ThreadPoolTaskGroup writers(getSplitThreadPool());
     for (unsigned worker = 0; worker != splitThreads; ++worker)

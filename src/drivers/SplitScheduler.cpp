@@ -118,7 +118,7 @@ void Scheduler::work() {
   if (working)
     return;
   working = true;
-  auto done = llvm::make_scope_exit([] { working = false; });
+  llvm::scope_exit done([] { working = false; });
 
   // One temporary file per worker, whose name each of its files reuses.
   AtomicOutputFile file;
