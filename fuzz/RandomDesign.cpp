@@ -313,24 +313,6 @@ static bool isCastable(Type type) {
 /// The widest comb value a design computes with.
 static constexpr unsigned maxCombWidth = 4096;
 
-/// The width of the integers that comb converts to or from `type`, or 0
-/// when it converts none (`writable`: into `type`).
-static unsigned getCombStorageWidth(Type type, bool writable) {
-  if (auto integer = dyn_cast<sc::UIntType>(type))
-    return integer.getWidth() <= 64 ? integer.getWidth() : 0;
-  if (auto integer = dyn_cast<sc::IntType>(type))
-    return integer.getWidth() <= 64 ? integer.getWidth() : 0;
-  if (auto integer = dyn_cast<sc::BigUIntType>(type))
-    return integer.getWidth();
-  if (auto integer = dyn_cast<sc::BigIntType>(type))
-    return integer.getWidth();
-  if (auto vector = dyn_cast<sc::BitVectorType>(type))
-    return vector.getWidth();
-  if (auto vector = dyn_cast<sc::LogicVectorType>(type))
-    return writable ? vector.getWidth() : 0;
-  return isa<sc::LogicType>(type) ? 1 : 0;
-}
-
 /// Any value built so far, wherever it lives; a constant before the first.
 Value Generator::anyValue() {
   if (everything.empty())
@@ -402,7 +384,7 @@ Value Generator::expression(Type type, Scope &scope, unsigned depth) {
       options.push_back([this, type, &scope, depth] {
         return combValue(type.getIntOrFloatBitWidth(), scope, depth);
       });
-    unsigned width = getCombStorageWidth(type, /*writable=*/true);
+    unsigned width = korvo::comb::getStorageWidth(type, /*writable=*/true);
     if (width != 0 && width <= maxCombWidth)
       options.push_back([this, type, width, &scope, depth] {
         Value value = combValue(width, scope, depth);
