@@ -171,8 +171,9 @@ static bool isZeroExtension(ConcatOp op) {
   return inputs.size() > 1 && llvm::all_of(inputs.drop_back(), isZero);
 }
 
+/// Unregistered operations, which unverified IR may hold, have no dialect.
 static bool isCombOp(Operation *op) {
-  return op && isa<CombDialect>(op->getDialect());
+  return op && isa_and_nonnull<CombDialect>(op->getDialect());
 }
 
 /// Whether the op has the operands and result its definition asks for; the
@@ -218,6 +219,29 @@ static Form getOpForm(Operation *op);
 /// such a chain into a cycle, and the printer nests no deeper either.
 constexpr unsigned maxPassThroughSteps = 1024;
 
+/// Brent's cycle detection for the loops that follow pass-throughs: a
+/// cycle ends the walk after at most twice its length, where the step limit
+/// alone would cost each of the printer's nesting levels the whole limit.
+class PassThroughCycle {
+public:
+  /// Whether `value` is one the walk has met before.
+  bool repeats(Value value) {
+    if (value == saved)
+      return true;
+    if (++steps == power) {
+      saved = value;
+      power *= 2;
+      steps = 0;
+    }
+    return false;
+  }
+
+private:
+  Value saved;
+  unsigned power = 1;
+  unsigned steps = 0;
+};
+
 /// How an operation prints: the precedence of its text, and whether a cast
 /// to the type of its width goes around an expression of precedence
 /// `inner`.
@@ -234,9 +258,10 @@ static std::optional<Precedence> getOperandPrecedence(Value value);
 /// since the nesting of the input is not bounded.
 static Form getForm(Value value) {
   unsigned width = getWidth(value);
+  PassThroughCycle cycle;
   for (unsigned step = 0; step != maxPassThroughSteps; ++step) {
     Operation *op = value.getDefiningOp();
-    if (!isCombOp(op) || !hasDefinedArity(op))
+    if (!isCombOp(op) || !hasDefinedArity(op) || cycle.repeats(value))
       break;
     Value through = getPassThrough(op);
     if (!through)
@@ -385,7 +410,10 @@ static Value getPrintedInput(Operation *op) {
 /// before printing: comb values, constants, and the names and reads that
 /// the systemc patterns print. Unknown for anything else.
 static std::optional<Precedence> getOperandPrecedence(Value value) {
+  PassThroughCycle cycle;
   for (unsigned step = 0; step != maxPassThroughSteps; ++step) {
+    if (cycle.repeats(value))
+      return std::nullopt;
     unsigned width = getWidth(value);
     if (getConstant(value) && width)
       return getLiteralPrecedence(width);
