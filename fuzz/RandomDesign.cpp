@@ -988,9 +988,12 @@ Value Generator::combOperation(unsigned width, Scope &scope, unsigned depth) {
   case 6:
     // Through SystemC storage and back.
     if (depth > 0) {
-      Value stored = remember(korvo::comb::ToSystemCOp::create(
-          builder, at, combStorageType(width, /*writable=*/false),
-          operand(width)));
+      // One choice after the other: the order in which C++ evaluates
+      // arguments is the compiler's, and the design must be the input's.
+      Type storage = combStorageType(width, /*writable=*/false);
+      Value value = operand(width);
+      Value stored = remember(
+          korvo::comb::ToSystemCOp::create(builder, at, storage, value));
       return remember(korvo::comb::FromSystemCOp::create(
           builder, nextLoc(), builder.getIntegerType(width), stored));
     }
