@@ -14,6 +14,8 @@
 #include "mlir/IR/Operation.h"
 #include "llvm/ADT/STLFunctionalExtras.h"
 
+#include <optional>
+
 namespace korvo {
 namespace ExportSystemC {
 
@@ -28,6 +30,17 @@ void populateEmitCFunctionEmitters(
     mlir::MLIRContext *context);
 void populateEmitCInitializerEmitters(
     EmissionPatternSet<AttrEmissionPatternBase> &patterns);
+
+/// The width and signedness of the C++ integer type that a type prints as.
+struct IntegerLayout {
+  unsigned width;
+  bool isSigned;
+};
+
+/// The layout of builtin integers, of index and of emitc's `size_t`,
+/// `ssize_t` and `ptrdiff_t`, the last four 64 bits wide; none for any other
+/// type.
+std::optional<IntegerLayout> getIntegerLayout(mlir::Type type);
 
 /// Whether `op` is part of an `emitc.expression`, which is printed as the one
 /// C++ expression the user wrote.
