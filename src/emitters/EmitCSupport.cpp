@@ -100,12 +100,16 @@ Operation *korvo::ExportSystemC::getRootDefinition(Value value) {
 
 bool korvo::ExportSystemC::isComplementOfVariable(Value value) {
   Operation *def = getRootDefinition(value);
-  // Casts are looked through; unverified IR may cycle.
+  // Casts are looked through, but not one to bool, which holds no complement
+  // any more; unverified IR may cycle.
   for (unsigned depth = 0;
        depth < searchLimit && isa_and_nonnull<emitc::CastOp>(def) &&
        def->getNumOperands() == 1;
-       ++depth)
+       ++depth) {
+    if (def->getNumResults() == 1 && def->getResult(0).getType().isInteger(1))
+      return false;
     def = getRootDefinition(def->getOperand(0));
+  }
   if (!isa_and_nonnull<emitc::BitwiseNotOp>(def) || def->getNumOperands() != 1)
     return false;
   return !isComputedFromConstants(def->getOperand(0));
