@@ -100,10 +100,12 @@ Operation *korvo::ExportSystemC::getRootDefinition(Value value) {
 
 bool korvo::ExportSystemC::isComplementOfVariable(Value value) {
   Operation *def = getRootDefinition(value);
-  // Casts are looked through, but not one to bool, which holds no complement
-  // any more; unverified IR may cycle.
+  // Casts and signs are looked through, but not a cast to bool, which holds
+  // no complement any more; unverified IR may cycle.
   for (unsigned depth = 0;
-       depth < searchLimit && isa_and_nonnull<emitc::CastOp>(def) &&
+       depth < searchLimit &&
+       isa_and_nonnull<emitc::CastOp, emitc::UnaryMinusOp, emitc::UnaryPlusOp>(
+           def) &&
        def->getNumOperands() == 1;
        ++depth) {
     if (def->getNumResults() == 1 && def->getResult(0).getType().isInteger(1))

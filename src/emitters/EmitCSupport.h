@@ -61,8 +61,8 @@ mlir::Value getYielded(mlir::emitc::ExpressionOp op);
 /// expression the one that defines what it yields.
 mlir::Operation *getRootDefinition(mlir::Value value);
 
-/// Whether `value` is, cast or not, the complement of something other than
-/// a constant. g++ guesses the width the complemented value was widened
+/// Whether `value` is, cast or signed or not, the complement of something
+/// other than a constant. g++ guesses the width the complemented value was widened
 /// from and warns wherever the complement is compared or tested, unless it
 /// is combined further: `(~x | 0)`.
 bool isComplementOfVariable(mlir::Value value);
