@@ -3,21 +3,23 @@
 against the same operations compiled by MLIR's LLVM lowering.
 
 Every arith operation that reads its integers as signed (cmpi slt, sle, sgt
-and sge, divsi, remsi, shrsi, extsi, index_cast from 8 to 32 bits to index)
-at 8, 16, 32 and 64 bits, on i1 and on index, is one function. korvo-opt
-lowers the functions with the passes given by --lowering, korvo-translate
-exports them as systemc.cpp.funcs, and a SystemC testbench calls them on edge
-inputs (0, 1, 0x7F, 0x80, the signed extremes, -1) and seeded random ones.
-The same functions as func.funcs go through mlir-opt's lowering to LLVM and
-run in mlir-runner, which gives arith's own meaning. Both print every result
-as an unsigned number; any difference fails. Inputs whose result is
-undefined (division by zero, MIN / -1, shifts by the width or more) are left
-out.
+and sge, divsi, remsi, shrsi, extsi, index_cast to index) at 8, 16, 32 and
+64 bits, on i1 and on index, is one function, and one function per width
+mixes them, partly inside an scf.if. korvo-opt lowers the functions with the
+passes given by --lowering, korvo-translate exports them as
+systemc.cpp.funcs, and a SystemC testbench calls them on edge inputs (0, 1,
+0x7F, 0x80, the signed extremes, -1) and seeded random ones. The same
+functions as func.funcs go through mlir-opt's lowering to LLVM and run in
+mlir-runner, which gives arith's own meaning. Both print every result as an
+unsigned number; any difference fails. Inputs whose result is undefined
+(division by zero, MIN / -1, shifts by the width or more) are left out.
 
-With --control the functions go through MLIR's lowering alone
-(--convert-arith-to-emitc), less the sign extensions of i1 that it cannot
-lower, and the run passes only if every function computes something else
-than arith: each function catches the fault the lowering fixes.
+With --control the functions go through MLIR's lowerings alone
+(--convert-arith-to-emitc --convert-scf-to-emitc), less those it already
+gets right (comparisons and shifts on index, index_cast from i64) and the
+sign extensions of i1 that it cannot lower, and the run passes only if
+every function computes something else than arith: each function catches
+the fault that --systemc-lower-signed-arith fixes.
 
   signed-arith-differential.py --opt BIN/korvo-opt \
       --translate BIN/korvo-translate --mlir-opt MLIR-OPT \
@@ -39,8 +41,10 @@ PREDICATES = ["slt", "sle", "sgt", "sge"]
 class Case:
     """One function of one operation, and the inputs it runs on."""
 
-    def __init__(self, name, params, result, body, inputs):
+    def __init__(self, name, params, result, body, inputs, affected=True):
         self.name = name
+        # Whether MLIR's lowering alone gets it wrong here.
+        self.affected = affected
         self.params = params  # MLIR types of the arguments
         self.result = result  # MLIR type of the result
         self.body = body  # the operation, on %a and %b, defining %r
@@ -63,19 +67,40 @@ def signed(value, width):
     return value - (1 << width) if value >> (width - 1) else value
 
 
+def mixed_body(type_name):
+    """Signed operations together, some inside an scf.if, in one function."""
+    width = width_of(type_name)
+    widen = ("%%r = arith.extsi %%sum : %s to i64" % type_name if width < 64
+             else "%r = arith.addi %sum, %zero : i64")
+    return "\n  ".join([
+        "%%three = arith.constant 3 : %s" % type_name,
+        "%%top = arith.constant %d : %s" % (width - 1, type_name),
+        "%zero = arith.constant 0 : i64",
+        "%%less = arith.cmpi slt, %%a, %%b : %s" % type_name,
+        "%%picked = scf.if %%less -> (%s) {" % type_name,
+        "  %%q = arith.divsi %%a, %%three : %s" % type_name,
+        "  scf.yield %%q : %s" % type_name,
+        "} else {",
+        "  %%m = arith.remsi %%b, %%three : %s" % type_name,
+        "  scf.yield %%m : %s" % type_name,
+        "}",
+        "%%sign = arith.shrsi %%a, %%top : %s" % type_name,
+        "%%sum = arith.addi %%picked, %%sign : %s" % type_name,
+        widen])
+
+
 def make_cases(rng, count):
     cases = []
     for type_name in ["i%d" % w for w in WIDTHS] + ["index"]:
         width = width_of(type_name)
         values = edge_values(width, rng, count)
         pairs = [(a, b) for a in values for b in values]
-        if type_name != "index":
-            for predicate in PREDICATES:
-                cases.append(Case(
-                    "cmpi_%s_%s" % (predicate, type_name),
-                    [type_name] * 2, "i1",
-                    "%%r = arith.cmpi %s, %%a, %%b : %s" % (predicate, type_name),
-                    pairs))
+        # MLIR's lowering compares index in ptrdiff_t already.
+        for predicate in PREDICATES:
+            cases.append(Case(
+                "cmpi_%s_%s" % (predicate, type_name), [type_name] * 2, "i1",
+                "%%r = arith.cmpi %s, %%a, %%b : %s" % (predicate, type_name),
+                pairs, affected=type_name != "index"))
         defined = [(a, b) for a, b in pairs
                    if b != 0 and not (signed(a, width) == -(1 << (width - 1))
                                       and signed(b, width) == -1)]
@@ -84,13 +109,19 @@ def make_cases(rng, count):
                               type_name,
                               "%%r = arith.%s %%a, %%b : %s" % (op, type_name),
                               defined))
-        if type_name == "index":
-            continue
-        amounts = sorted({0, 1, width // 2, width - 1} |
-                         {b for b in values if b < width})
+        # MLIR's lowering of shifts on index bounds the amount by
+        # 8 * sizeof(8), where the constant 8 is a size_t; printed where it
+        # is used, it is an int, and the bound 32: larger amounts are left
+        # out here.
+        limit = 32 if type_name == "index" else width
+        amounts = sorted({0, 1, limit // 2, limit - 1} |
+                         {b for b in values if b < limit})
         cases.append(Case("shrsi_%s" % type_name, [type_name] * 2, type_name,
                           "%%r = arith.shrsi %%a, %%b : %s" % type_name,
-                          [(a, b) for a in values for b in amounts]))
+                          [(a, b) for a in values for b in amounts],
+                          affected=type_name != "index"))
+        if type_name == "index":
+            continue
         for wider in WIDTHS:
             if wider > width:
                 cases.append(Case(
@@ -99,11 +130,12 @@ def make_cases(rng, count):
                     "%%r = arith.extsi %%a : %s to i%d" % (type_name, wider),
                     [(a,) for a in values]))
         # From 64 bits the cast keeps the bits, which needs no sign.
-        if width < 64:
-            cases.append(Case(
-                "index_cast_%s" % type_name, [type_name], "index",
-                "%%r = arith.index_cast %%a : %s to index" % type_name,
-                [(a,) for a in values]))
+        cases.append(Case(
+            "index_cast_%s" % type_name, [type_name], "index",
+            "%%r = arith.index_cast %%a : %s to index" % type_name,
+            [(a,) for a in values], affected=width < 64))
+        cases.append(Case("mixed_%s" % type_name, [type_name] * 2, "i64",
+                          mixed_body(type_name), pairs))
     bits = [(a, b) for a in (0, 1) for b in (0, 1)]
     for predicate in PREDICATES:
         cases.append(Case("cmpi_%s_i1" % predicate, ["i1", "i1"], "i1",
@@ -219,9 +251,9 @@ def main():
     path = lambda name: os.path.join(args.work, name)
     cases = make_cases(random.Random(args.seed), args.random)
     if args.control:
-        args.lowering = "--convert-arith-to-emitc"
+        args.lowering = "--convert-arith-to-emitc --convert-scf-to-emitc"
         cases = [case for case in cases
-                 if not case.name.startswith("extsi_i1_")]
+                 if case.affected and not case.name.startswith("extsi_i1_")]
     with open(path("design.mlir"), "w") as out:
         write_design(cases, out)
     with open(path("reference.mlir"), "w") as out:
@@ -237,7 +269,8 @@ def main():
          path("testbench.cpp"), "-lsystemc", "-o", path("simulation")])
     actual = run([path("simulation")],
                  env=dict(os.environ, SYSTEMC_DISABLE_COPYRIGHT_MESSAGE="1"))
-    lowered = run([args.mlir_opt, "--convert-arith-to-llvm",
+    lowered = run([args.mlir_opt, "--convert-scf-to-cf", "--convert-cf-to-llvm",
+                   "--convert-arith-to-llvm",
                    "--convert-func-to-llvm", "--reconcile-unrealized-casts",
                    path("reference.mlir")])
     expected = run([args.mlir_runner, "-e", "main",
