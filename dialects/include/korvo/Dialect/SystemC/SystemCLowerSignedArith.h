@@ -25,9 +25,8 @@ namespace systemc {
 /// type of their width and casting results back to the signless type. `divsi`
 /// and `remsi` on `index` compute in `ptrdiff_t`. On `i1`, where true is -1,
 /// signed comparisons become unsigned ones with the operands swapped, and
-/// `extsi` becomes an `arith.select` of -1 and 0. Every other operation stays
-/// for
-/// `--convert-arith-to-emitc`.
+/// `extsi` becomes an `arith.select` of -1 and 0. Every other operation is
+/// left to `--convert-arith-to-emitc`.
 void lowerSignedArith(mlir::ModuleOp design);
 
 /// The pass "systemc-lower-signed-arith", which runs the rewrite above.
