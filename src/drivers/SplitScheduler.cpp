@@ -3,6 +3,7 @@
 #include "SplitScheduler.h"
 
 #include "mlir/IR/Diagnostics.h"
+#include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/ScopeExit.h"
 #include "llvm/ADT/SmallVector.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -32,17 +34,32 @@ struct EarlyFile {
   std::vector<mlir::Diagnostic> diagnostics;
 };
 
+/// A file printed ahead of its turn, waiting for it.
+struct PrintedFile {
+  AtomicOutputFile *file;
+  std::unique_ptr<EarlyFile> early;
+  llvm::LogicalResult printed;
+};
+
 class Scheduler {
 public:
   Scheduler(mlir::MLIRContext *context, size_t numFiles, size_t numWorkers,
             ExportLimits &limits, const SplitFileSteps &steps)
       : context(context), numFiles(numFiles), limits(limits), steps(steps),
-        turnReached(numWorkers),
         holdBack(context,
-                 [this](mlir::Diagnostic &diag) { return capture(diag); }) {}
+                 [this](mlir::Diagnostic &diag) { return capture(diag); }) {
+    // Each output file keeps its temporary name for all the files it writes,
+    // so there are few of them: enough that a worker seldom waits for one.
+    for (size_t i = 0; i != 2 * numWorkers; ++i) {
+      outputs.push_back(std::make_unique<AtomicOutputFile>());
+      idleOutputs.push_back(outputs.back().get());
+    }
+  }
 
-  /// Takes the next file until none is left or one failed. Workers take
-  /// files in order, so the file whose turn it is always has a worker.
+  /// Prints the next file until none is left or one failed. A file printed
+  /// ahead of its turn waits for it without its worker, which goes on with
+  /// the next; whoever finishes the file whose turn it is finishes those
+  /// that waited for it too.
   void work();
   bool hasFailed() const { return failed; }
 
@@ -53,24 +70,31 @@ private:
   llvm::LogicalResult finish(size_t index, EarlyFile &early,
                              llvm::LogicalResult printed,
                              AtomicOutputFile &file);
+  /// Finishes files in order while the one whose turn it is has printed.
+  /// Called, and returns, with `lock` held.
+  void finishInOrder(std::unique_lock<std::mutex> &lock);
+  /// Gives back the outputs of all files printed ahead, leaving none behind.
+  void discardWaiting();
 
   mlir::MLIRContext *context;
   size_t numFiles;
   ExportLimits &limits;
   const SplitFileSteps &steps;
-  std::atomic<size_t> nextFile = 0;
+  std::vector<std::unique_ptr<AtomicOutputFile>> outputs;
 
   /// Guards the members below; taken inside the diagnostic engine's lock,
   /// never around it.
   std::mutex mutex;
   llvm::SmallVector<EarlyFile *> printing;
-  /// The file to be finished next, and whether one failed.
+  llvm::SmallVector<AtomicOutputFile *> idleOutputs;
+  std::condition_variable outputIdle;
+  size_t nextFile = 0;
+  llvm::DenseMap<size_t, PrintedFile> waiting;
+  /// The file to be finished next, whether a thread is finishing files, and
+  /// whether one failed.
   size_t turn = 0;
+  bool finishing = false;
   bool failed = false;
-  /// Files within one worker count of the turn are the only ones taken and
-  /// not finished, so each waits on a signal of its own: waking every worker
-  /// at every turn would cost more than writing a small file.
-  std::vector<std::condition_variable> turnReached;
 
   /// Registered after the export's limits, so it sees diagnostics first.
   mlir::ScopedDiagnosticHandler holdBack;
@@ -108,54 +132,78 @@ llvm::LogicalResult Scheduler::finish(size_t index, EarlyFile &early,
   return steps.commit(index, file);
 }
 
+void Scheduler::discardWaiting() {
+  for (auto &entry : waiting) {
+    entry.second.file->discard();
+    idleOutputs.push_back(entry.second.file);
+  }
+  waiting.clear();
+}
+
+void Scheduler::finishInOrder(std::unique_lock<std::mutex> &lock) {
+  finishing = true;
+  while (!failed) {
+    auto it = waiting.find(turn);
+    if (it == waiting.end())
+      break;
+    PrintedFile next = std::move(it->second);
+    waiting.erase(it);
+    // Diagnostics go out without the lock, which the handler takes.
+    lock.unlock();
+    llvm::LogicalResult result =
+        finish(turn, *next.early, next.printed, *next.file);
+    lock.lock();
+    idleOutputs.push_back(next.file);
+    if (llvm::failed(result)) {
+      // A later file than a failed one leaves nothing behind.
+      failed = true;
+      discardWaiting();
+    } else {
+      ++turn;
+    }
+  }
+  finishing = false;
+  outputIdle.notify_all();
+}
+
 void Scheduler::work() {
   // A pool thread that waits inside printing runs queued tasks meanwhile (MLIR
   // verifies in parallel when a diagnostic prints a value, and so may a
-  // caller's pattern). A worker started there would take a later file and
-  // wait for its turn while the file under it waits for it to return, so it
-  // leaves the files to the others.
+  // caller's pattern). A worker started there would take a later file while
+  // the file under it is unfinished, and could wait for an output that only
+  // that file gives back, so it leaves the files to the others.
   static thread_local bool working = false;
   if (working)
     return;
   working = true;
   llvm::scope_exit done([] { working = false; });
 
-  // One temporary file per worker, whose name each of its files reuses.
-  AtomicOutputFile file;
+  std::unique_lock<std::mutex> lock(mutex);
   while (true) {
+    // An output first, then a file: the file whose turn it is never waits
+    // for an output that files after it hold.
+    outputIdle.wait(lock, [&] {
+      return failed || nextFile >= numFiles || !idleOutputs.empty();
+    });
+    if (failed || nextFile >= numFiles)
+      return;
+    AtomicOutputFile *file = idleOutputs.pop_back_val();
     size_t index = nextFile++;
-    if (index >= numFiles)
-      return;
-    EarlyFile early(limits);
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      if (failed)
-        return;
-      printing.push_back(&early);
-    }
-    llvm::LogicalResult printed = steps.print(index, file, early.limits);
-
-    std::unique_lock<std::mutex> lock(mutex);
-    llvm::erase(printing, &early);
-    turnReached[index % turnReached.size()].wait(
-        lock, [&] { return turn == index || failed; });
-    // A later file than a failed one leaves nothing behind: the temporary
-    // file goes with `file`.
-    if (failed)
-      return;
+    auto early = std::make_unique<EarlyFile>(limits);
+    printing.push_back(early.get());
     lock.unlock();
-    llvm::LogicalResult result = finish(index, early, printed, file);
+    llvm::LogicalResult printed = steps.print(index, *file, early->limits);
     lock.lock();
-    if (llvm::failed(result)) {
-      failed = true;
-      lock.unlock();
-      for (std::condition_variable &reached : turnReached)
-        reached.notify_all();
+    llvm::erase(printing, early.get());
+    if (failed) {
+      file->discard();
+      idleOutputs.push_back(file);
+      outputIdle.notify_all();
       return;
     }
-    size_t next = ++turn;
-    lock.unlock();
-    turnReached[next % turnReached.size()].notify_one();
+    waiting.try_emplace(index, PrintedFile{file, std::move(early), printed});
+    if (!finishing)
+      finishInOrder(lock);
   }
 }
 

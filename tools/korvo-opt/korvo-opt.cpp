@@ -3,6 +3,7 @@
 #include "korvo/Dialect/RegisterDialects.h"
 #include "korvo/Dialect/SystemC/SystemCChecks.h"
 #include "korvo/Dialect/SystemC/SystemCEvaluateOnce.h"
+#include "korvo/Dialect/SystemC/SystemCLowerSignedArith.h"
 
 #include "mlir/Conversion/ArithToEmitC/ArithToEmitC.h"
 #include "mlir/Conversion/FuncToEmitC/FuncToEmitC.h"
@@ -16,6 +17,7 @@
 #include "mlir/Dialect/MemRef/IR/MemRef.h"
 #include "mlir/Dialect/SCF/IR/SCF.h"
 #include "mlir/IR/DialectRegistry.h"
+#include "mlir/Pass/PassRegistry.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
 #include "mlir/Transforms/Passes.h"
 
@@ -29,10 +31,27 @@ int main(int argc, char **argv) {
   mlir::registerConvertMathToEmitC();
   mlir::registerConvertMemRefToEmitC();
   mlir::registerConvertToEmitC();
+  mlir::registerReconcileUnrealizedCastsPass();
   mlir::emitc::registerEmitCPasses();
 
   korvo::systemc::registerSystemCCheckPass();
   korvo::systemc::registerSystemCEvaluateOncePass();
+  korvo::systemc::registerSystemCLowerSignedArithPass();
+  mlir::PassPipelineRegistration<>(
+      "systemc-lower-to-emitc",
+      "Lower arith, math, scf and func to emitc for the exporter: "
+      "systemc-lower-signed-arith, convert-arith-to-emitc, "
+      "convert-math-to-emitc, convert-scf-to-emitc, convert-func-to-emitc, "
+      "reconcile-unrealized-casts, form-expressions",
+      [](mlir::OpPassManager &pm) {
+        pm.addPass(korvo::systemc::createSystemCLowerSignedArithPass());
+        pm.addPass(mlir::createConvertArithToEmitC());
+        pm.addPass(mlir::createConvertMathToEmitC());
+        pm.addPass(mlir::createSCFToEmitC());
+        pm.addPass(mlir::createConvertFuncToEmitC());
+        pm.addPass(mlir::createReconcileUnrealizedCastsPass());
+        pm.addPass(mlir::emitc::createFormExpressionsPass());
+      });
   mlir::DialectRegistry registry;
   korvo::registerKorvoDialects(registry);
   registry.insert<mlir::arith::ArithDialect, mlir::scf::SCFDialect,

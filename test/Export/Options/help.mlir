@@ -1,5 +1,6 @@
 // The export options are listed with the tool's own options in --help, and
-// the checks and the rewrite are korvo-opt passes.
+// the checks, the rewrite and the lowering of signed arith are korvo-opt
+// passes.
 // RUN: korvo-translate --help | FileCheck %s
 // RUN: korvo-opt --help | FileCheck %s --check-prefix=OPT
 
@@ -16,3 +17,5 @@
 
 // OPT: --systemc-check-design
 // OPT: --systemc-evaluate-once
+// OPT: --systemc-lower-signed-arith - Lower signed arith operations to emitc on signed types
+// OPT: --systemc-lower-to-emitc - Lower arith, math, scf and func to emitc for the exporter: systemc-lower-signed-arith, convert-arith-to-emitc,
