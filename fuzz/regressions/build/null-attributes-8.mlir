@@ -56,5 +56,3 @@
 // ERROR 15: 'emitc.call' op returns more than one value
 // ERROR 38: 'emitc.conditional' has 0 operands and 2 results, which its definition does not allow
 // ERROR 50: no emission pattern found for 'systemc.cpp.return'
-// ERROR 51: 'emitc.variable' op needs a string attribute 'name' to be declared
-// ERROR 51: inlining not supported for value '%2 = "emitc.variable"() : () -> !emitc.lvalue<!emitc.opaque<"sc_int<64>">>'
