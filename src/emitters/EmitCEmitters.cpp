@@ -94,7 +94,32 @@ private:
     emitRequired(op, op.getCalleeAttr(), "callee", printer);
     printer << "(";
 
+    // `sizeof` measures the type of its operand's text. A value that MLIR's
+    // C++ emitter holds in a local of its type may print here as text of
+    // another, as a constant's `int` literal does: the stock lowering of
+    // index shifts asks for `sizeof` of a `size_t` constant. Within an
+    // expression the user's text stands.
+    StringAttr callee = op.getCalleeAttr();
+    bool measuresType = callee && callee.getValue() == "sizeof";
+    auto needsItsType = [&](Value operand) {
+      if (!measuresType || !operand || !getIntegerLayout(operand.getType()))
+        return false;
+      Value source = getOperandOfArgument(operand);
+      Operation *definition = source ? source.getDefiningOp() : nullptr;
+      return definition &&
+             !isa<emitc::VariableOp, emitc::LoadOp, emitc::GetGlobalOp>(
+                 definition) &&
+             !isInExpression(definition);
+    };
     auto emitOperand = [&](Value operand) {
+      if (needsItsType(operand)) {
+        printer << "(";
+        printer.emitType(operand.getType());
+        printer << ") ";
+        printer.getInlinable(operand).emitWithParensOnLowerPrecedence(
+            Precedence::Unary, "(", ")");
+        return;
+      }
       printer.getInlinable(operand).emitWithParensOnLowerPrecedence(
           Precedence::Comma, "(", ")");
     };

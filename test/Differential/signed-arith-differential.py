@@ -110,10 +110,9 @@ def make_cases(rng, count):
                               "%%r = arith.%s %%a, %%b : %s" % (op, type_name),
                               defined))
         # MLIR's lowering of shifts on index bounds the amount by
-        # 8 * sizeof(8), where the constant 8 is a size_t; printed where it
-        # is used, it is an int, and the bound 32: larger amounts are left
-        # out here.
-        limit = 32 if type_name == "index" else width
+        # 8 * sizeof(8), with 8 a size_t constant: amounts from 32 on show
+        # whether it is measured as one.
+        limit = width
         amounts = sorted({0, 1, limit // 2, limit - 1} |
                          {b for b in values if b < limit})
         cases.append(Case("shrsi_%s" % type_name, [type_name] * 2, type_name,

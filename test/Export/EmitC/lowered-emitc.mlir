@@ -96,3 +96,37 @@ emitc.func @sizes(%a: !emitc.size_t, %b: !emitc.ssize_t, %c: !emitc.ptrdiff_t) -
   %d = emitc.sub %c, %rc : (!emitc.ptrdiff_t, !emitc.ptrdiff_t) -> !emitc.ptrdiff_t
   emitc.return %d : !emitc.ptrdiff_t
 }
+
+// -----
+
+// `sizeof` measures its operand's type, which a constant's literal does not
+// have: it is cast to it. The lowering of a shift on index bounds the amount
+// so.
+// CHECK:size_t shift(size_t a, size_t b) {
+// CHECK-NEXT:  return (b < (8 * sizeof((size_t) 8))) ? a << b : (size_t) 0;
+// CHECK-NEXT:}
+// CHECK:void sizes(size_t n) {
+// CHECK-NEXT:  f(sizeof((uint16_t) 8), sizeof(n), g(8));
+// CHECK-NEXT:  return;
+// CHECK-NEXT:}
+systemc.cpp.func @shift(%a: !emitc.size_t, %b: !emitc.size_t) -> !emitc.size_t attributes {argNames = ["a", "b"]} {
+  %2 = "emitc.constant"() <{value = 8 : index}> : () -> !emitc.size_t
+  %3 = emitc.call_opaque "sizeof"(%2) : (!emitc.size_t) -> !emitc.size_t
+  %4 = emitc.mul %2, %3 : (!emitc.size_t, !emitc.size_t) -> !emitc.size_t
+  %5 = emitc.cmp lt, %b, %4 : (!emitc.size_t, !emitc.size_t) -> i1
+  %6 = "emitc.constant"() <{value = 0 : index}> : () -> !emitc.size_t
+  %7 = emitc.expression %a, %b, %5, %6 : (!emitc.size_t, !emitc.size_t, i1, !emitc.size_t) -> !emitc.size_t {
+    %9 = bitwise_left_shift %a, %b : (!emitc.size_t, !emitc.size_t) -> !emitc.size_t
+    %10 = conditional %5, %9, %6 : !emitc.size_t
+    yield %10 : !emitc.size_t
+  }
+  systemc.cpp.return %7 : !emitc.size_t
+}
+systemc.cpp.func @sizes(%n: !emitc.size_t) attributes {argNames = ["n"]} {
+  %c = "emitc.constant"() <{value = 8 : i16}> : () -> i16
+  %s = emitc.call_opaque "sizeof"(%c) : (i16) -> !emitc.size_t
+  %t = emitc.call_opaque "sizeof"(%n) : (!emitc.size_t) -> !emitc.size_t
+  %u = emitc.call_opaque "g"(%c) : (i16) -> i32
+  emitc.call_opaque "f"(%s, %t, %u) : (!emitc.size_t, !emitc.size_t, i32) -> ()
+  systemc.cpp.return
+}
