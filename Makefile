@@ -59,8 +59,12 @@ sanitize: setup
 	@rm -rf $(SANITIZE_DIR)/sanitizer-reports && mkdir -p $(SANITIZE_DIR)/sanitizer-reports
 	@# ASan frames are several times larger than release ones, and the deep
 	@# input tests run the printer at its nesting limit: 16 MB keeps a margin.
+	@# LLVM's inline allocators poison the slabs they start in our instrumented
+	@# code, and uninstrumented libMLIR allocates from them without unpoisoning:
+	@# its reads of its own objects would be reported. allow_user_poisoning=0
+	@# leaves that bookkeeping out.
 	@ulimit -s 16384 2>/dev/null || true; cd $(SANITIZE_DIR) && \
-	  ASAN_OPTIONS=log_path=$(abspath $(SANITIZE_DIR))/sanitizer-reports/asan:detect_leaks=1 \
+	  ASAN_OPTIONS=log_path=$(abspath $(SANITIZE_DIR))/sanitizer-reports/asan:detect_leaks=1:allow_user_poisoning=0 \
 	  UBSAN_OPTIONS=log_path=$(abspath $(SANITIZE_DIR))/sanitizer-reports/ubsan:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 	@if [ -n "$$(ls -A $(SANITIZE_DIR)/sanitizer-reports)" ]; then \

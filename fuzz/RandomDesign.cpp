@@ -3,6 +3,7 @@
 #include "RandomDesign.h"
 
 #include "korvo/Dialect/Comb/CombDialect.h"
+#include "korvo/Dialect/Comb/CombOps.h"
 #include "korvo/Dialect/HW/HWDialect.h"
 #include "korvo/Dialect/HW/HWOps.h"
 #include "korvo/Dialect/SystemC/SystemCDialect.h"
@@ -25,23 +26,28 @@ namespace sc = korvo::systemc;
 using korvo::reliability::Choices;
 using korvo::reliability::DesignKind;
 
+/// Bytes of the seeded stream held at a time.
+static constexpr size_t seededChunk = 4096;
+
+Choices::Choices(uint64_t seed) : seeded(std::in_place, seed) { refill(); }
+
+void Choices::refill() {
+  // Byte by byte, so that a seed gives the same design on any host.
+  stream.resize(seededChunk);
+  for (size_t i = 0; i < seededChunk; i += 8) {
+    uint64_t word = (*seeded)();
+    for (size_t byte = 0; byte < 8; ++byte)
+      stream[i + byte] = static_cast<uint8_t>(word >> (8 * byte));
+  }
+  provider.emplace(stream.data(), stream.size());
+}
+
 unsigned Choices::below(unsigned bound) {
   if (bound <= 1)
     return 0;
-  uint32_t raw = 0;
-  if (fromBytes) {
-    // One byte per choice keeps the effect of a mutated byte local.
-    int bytes = bound <= 256 ? 1 : 2;
-    for (int i = 0; i < bytes; ++i)
-      raw = raw << 8 | (position < size ? data[position++] : 0);
-  } else {
-    // splitmix64
-    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    raw = static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
-  }
-  return raw % bound;
+  if (seeded && provider->remaining_bytes() < sizeof(unsigned))
+    refill();
+  return provider->ConsumeIntegralInRange<unsigned>(0, bound - 1);
 }
 
 bool Choices::chance(unsigned percent) {
@@ -112,7 +118,15 @@ private:
   Value constant(IntegerType type);
   Value expression(Type type, Scope &scope, unsigned depth);
   Value hostileExpression(Scope &scope, unsigned depth);
+  unsigned combWidth();
+  Type combStorageType(unsigned width, bool writable);
+  Value combValue(unsigned width, Scope &scope, unsigned depth);
+  Value combOperation(unsigned width, Scope &scope, unsigned depth);
+  Value malformedComb(Scope &scope);
   Value emitcOperator(Type type, Scope &scope, unsigned depth);
+  std::vector<std::function<Value()>> runtimeOptions(Type type, Scope &scope);
+  Value runtimeValue(Type type, Scope &scope);
+  Value freshVariable(Type type, Scope &scope);
   Operation *malformedEmitC(Scope &scope);
   void emitcStatement(Scope &scope);
   void statements(Scope &scope, unsigned count);
@@ -164,7 +178,7 @@ StringAttr Generator::presentNameAttr(llvm::StringRef prefix) {
 Type Generator::valueType() {
   if (twist(15))
     return hostileType(2);
-  switch (choices.below(10)) {
+  switch (choices.below(11)) {
   case 0:
     return builder.getI1Type();
   case 1: {
@@ -193,6 +207,8 @@ Type Generator::valueType() {
                      sc::LogicVectorType::get(context, 1 + choices.below(128)));
   case 8:
     return sc::LogicType::get(context);
+  case 9:
+    return combStorageType(combWidth(), /*writable=*/true);
   default:
     return emitc::OpaqueType::get(context, choices.chance(50) ? "int" : "long");
   }
@@ -274,7 +290,9 @@ Type Generator::castableType() {
   static const unsigned widths[] = {1, 8, 16, 32, 64};
   if (choices.chance(20))
     return emitc::OpaqueType::get(context, "int");
-  return builder.getIntegerType(widths[choices.below(5)], choices.chance(30));
+  // No si1: emitc's logical operators, which give i1, take no other bool.
+  unsigned width = widths[choices.below(5)];
+  return builder.getIntegerType(width, width > 1 && choices.chance(30));
 }
 
 /// The builtin types emitc's operators take.
@@ -291,6 +309,9 @@ static bool isCastable(Type type) {
            !integer.isUnsigned();
   return isa<emitc::OpaqueType>(type);
 }
+
+/// The widest comb value a design computes with.
+static constexpr unsigned maxCombWidth = 4096;
 
 /// Any value built so far, wherever it lives; a constant before the first.
 Value Generator::anyValue() {
@@ -328,22 +349,9 @@ Value Generator::expression(Type type, Scope &scope, unsigned depth) {
   if (twist(4))
     return anyValue();
 
-  std::vector<std::function<Value()>> options;
-  for (Value value : scope.plain)
-    if (value.getType() == type)
-      options.push_back([value] { return value; });
-  for (Value channel : scope.readable)
-    if (sc::getChannelBaseTypeOrSelf(channel.getType()) == type)
-      options.push_back([this, channel] {
-        return remember(sc::SignalReadOp::create(builder, nextLoc(), channel));
-      });
+  std::vector<std::function<Value()>> options = runtimeOptions(type, scope);
   if (auto integer = dyn_cast<IntegerType>(type))
     options.push_back([this, integer] { return constant(integer); });
-  for (Value place : scope.places)
-    if (cast<emitc::LValueType>(place.getType()).getValueType() == type)
-      options.push_back([this, place, type] {
-        return remember(emitc::LoadOp::create(builder, nextLoc(), type, place));
-      });
   if (depth > 0) {
     for (const FunctionInfo &function : functions) {
       FunctionType fnType = function.type;
@@ -369,13 +377,23 @@ Value Generator::expression(Type type, Scope &scope, unsigned depth) {
         return remember(
             emitc::CastOp::create(builder, nextLoc(), type, source));
       });
+    // comb computes at the width of what holds the result, up to widths
+    // whose constants stay small (hostile types reach 2^32 - 1 bits).
+    if (korvo::comb::isCombInteger(type) &&
+        type.getIntOrFloatBitWidth() <= maxCombWidth)
+      options.push_back([this, type, &scope, depth] {
+        return combValue(type.getIntOrFloatBitWidth(), scope, depth);
+      });
+    unsigned width = korvo::comb::getStorageWidth(type, /*writable=*/true);
+    if (width != 0 && width <= maxCombWidth)
+      options.push_back([this, type, width, &scope, depth] {
+        Value value = combValue(width, scope, depth);
+        return remember(
+            korvo::comb::ToSystemCOp::create(builder, nextLoc(), type, value));
+      });
   }
-  if (options.empty() || choices.chance(5)) {
-    Value variable = remember(
-        sc::VariableOp::create(builder, nextLoc(), type, nameAttr("v"), {}));
-    scope.plain.push_back(variable);
-    return variable;
-  }
+  if (options.empty() || choices.chance(5))
+    return freshVariable(type, scope);
   return options[choices.below(options.size())]();
 }
 
@@ -388,11 +406,13 @@ Value Generator::hostileExpression(Scope &scope, unsigned depth) {
     return anyValue();
   };
   Location at = nextLoc();
-  switch (choices.below(13)) {
+  switch (choices.below(14)) {
   case 12: {
     Operation *op = malformedEmitC(scope);
     return op->getNumResults() ? op->getResult(0) : operand();
   }
+  case 13:
+    return malformedComb(scope);
   case 0: {
     // Kinds beyond dot and arrow reach the emitter's error path.
     auto kindAttr = builder.getI32IntegerAttr(choices.below(4));
@@ -572,12 +592,56 @@ Value Generator::emitcOperator(Type type, Scope &scope, unsigned depth) {
                                      "emitc.unary_minus",
                                      "emitc.unary_plus"};
   unsigned kind = choices.below(std::size(arithmetic));
+  // Arithmetic, division, shift amounts and negation are undefined for some
+  // values. In a design that must compile their operands are values that
+  // C++ cannot know while compiling, or g++ would find the undefined
+  // constant expressions and warn.
+  bool undefinedSomewhere = kind <= 4 || kind == 11;
+  auto checked = [&](bool risky) {
+    return risky && !hostile() ? runtimeValue(type, scope) : operand(type);
+  };
   OperationState state(at, arithmetic[kind]);
-  state.addOperands(operand(type));
+  state.addOperands(checked(undefinedSomewhere));
   if (kind < 10)
-    state.addOperands(operand(type));
+    state.addOperands(checked(undefinedSomewhere || kind >= 8));
   state.addTypes(type);
   return remember(builder.create(state)->getResult(0));
+}
+
+/// Ways to a value of `type` that only the running program knows: an
+/// argument, a variable, a channel read or a load.
+std::vector<std::function<Value()>> Generator::runtimeOptions(Type type,
+                                                              Scope &scope) {
+  std::vector<std::function<Value()>> options;
+  for (Value value : scope.plain)
+    if (value.getType() == type)
+      options.push_back([value] { return value; });
+  for (Value channel : scope.readable)
+    if (sc::getChannelBaseTypeOrSelf(channel.getType()) == type)
+      options.push_back([this, channel] {
+        return remember(sc::SignalReadOp::create(builder, nextLoc(), channel));
+      });
+  for (Value place : scope.places)
+    if (cast<emitc::LValueType>(place.getType()).getValueType() == type)
+      options.push_back([this, place, type] {
+        return remember(emitc::LoadOp::create(builder, nextLoc(), type, place));
+      });
+  return options;
+}
+
+/// One of the runtime options, or a fresh variable when there is none.
+Value Generator::runtimeValue(Type type, Scope &scope) {
+  std::vector<std::function<Value()>> options = runtimeOptions(type, scope);
+  if (!options.empty())
+    return pick(options)();
+  return freshVariable(type, scope);
+}
+
+Value Generator::freshVariable(Type type, Scope &scope) {
+  Value variable = remember(
+      sc::VariableOp::create(builder, nextLoc(), type, nameAttr("v"), {}));
+  scope.plain.push_back(variable);
+  return variable;
 }
 
 /// An emitc operation with arbitrary operands, results, regions and
@@ -813,6 +877,173 @@ void Generator::statement(Scope &scope) {
     return;
   }
   }
+}
+
+/// Widths up to 200 bits, half of them where the printing changes: one
+/// bit, the edges of 64-bit arithmetic, and the next power of two.
+unsigned Generator::combWidth() {
+  static const unsigned edges[] = {1, 63, 64, 65, 128};
+  if (choices.chance(50))
+    return edges[choices.below(std::size(edges))];
+  return 1 + choices.below(200);
+}
+
+/// A SystemC type that holds `width` bits for comb: read from it, or
+/// written into it when `writable`.
+Type Generator::combStorageType(unsigned width, bool writable) {
+  std::vector<Type> types = {sc::BigUIntType::get(context, width),
+                             sc::BigIntType::get(context, width),
+                             sc::BitVectorType::get(context, width)};
+  if (width <= 64) {
+    types.push_back(sc::UIntType::get(context, width));
+    types.push_back(sc::IntType::get(context, width));
+  }
+  if (writable)
+    types.push_back(sc::LogicVectorType::get(context, width));
+  if (width == 1)
+    types.push_back(sc::LogicType::get(context));
+  return pick(types);
+}
+
+/// A `width`-bit comb value: a constant, a SystemC value converted, a
+/// builtin value of that width, or a comb operation.
+Value Generator::combValue(unsigned width, Scope &scope, unsigned depth) {
+  if (twist(4))
+    return malformedComb(scope);
+  IntegerType type = builder.getIntegerType(width);
+  switch (choices.below(depth == 0 ? 3 : 6)) {
+  case 0:
+    return constant(type);
+  case 1: {
+    Value stored =
+        expression(combStorageType(width, /*writable=*/false), scope, 0);
+    return remember(
+        korvo::comb::FromSystemCOp::create(builder, nextLoc(), type, stored));
+  }
+  case 2:
+    // Only the widths of C++'s integers are types of their own.
+    if (llvm::is_contained({1u, 8u, 16u, 32u, 64u}, width))
+      return expression(type, scope, 0);
+    return constant(type);
+  default:
+    return combOperation(width, scope, depth - 1);
+  }
+}
+
+/// Every comb operation whose result is `width` bits wide, over operands
+/// of the widths it allows.
+Value Generator::combOperation(unsigned width, Scope &scope, unsigned depth) {
+  Location at = nextLoc();
+  auto operand = [&](unsigned of) { return combValue(of, scope, depth); };
+  // The thirteen binary operations draw twice as often.
+  unsigned kinds = width == 1 ? 9 : 7;
+  switch (choices.below(kinds)) {
+  case 0:
+  case 1: {
+    Value lhs = operand(width), rhs = operand(width);
+    static const char *names[] = {
+        "comb.add",  "comb.sub",  "comb.mul", "comb.divu", "comb.divs",
+        "comb.modu", "comb.mods", "comb.and", "comb.or",   "comb.xor",
+        "comb.shl",  "comb.shru", "comb.shrs"};
+    OperationState state(at, names[choices.below(std::size(names))]);
+    state.addOperands({lhs, rhs});
+    state.addTypes(lhs.getType());
+    return remember(builder.create(state)->getResult(0));
+  }
+  case 2: {
+    Value condition = operand(1);
+    Value whenTrue = operand(width), whenFalse = operand(width);
+    return remember(korvo::comb::MuxOp::create(builder, at, condition, whenTrue,
+                                               whenFalse));
+  }
+  case 3: {
+    // Cut the width into up to four pieces, the first the highest bits.
+    std::vector<unsigned> cuts = {0, width};
+    for (unsigned i = 0, e = choices.below(4); i < e && width > 1; ++i)
+      cuts.push_back(1 + choices.below(width - 1));
+    llvm::sort(cuts);
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    std::vector<Value> pieces;
+    for (size_t i = cuts.size() - 1; i > 0; --i)
+      pieces.push_back(operand(cuts[i] - cuts[i - 1]));
+    return remember(korvo::comb::ConcatOp::create(
+        builder, at, builder.getIntegerType(width), pieces));
+  }
+  case 4: {
+    unsigned inputWidth = width + choices.below(70);
+    Value input = operand(inputWidth);
+    return remember(korvo::comb::ExtractOp::create(
+        builder, at, builder.getIntegerType(width), input,
+        choices.below(inputWidth - width + 1)));
+  }
+  case 5: {
+    std::vector<unsigned> divisors;
+    for (unsigned d = 1; d <= width; ++d)
+      if (width % d == 0)
+        divisors.push_back(d);
+    Value input = operand(pick(divisors));
+    return remember(korvo::comb::ReplicateOp::create(
+        builder, at, builder.getIntegerType(width), input));
+  }
+  case 6:
+    // Through SystemC storage and back.
+    if (depth > 0) {
+      // One choice after the other: the order in which C++ evaluates
+      // arguments is the compiler's, and the design must be the input's.
+      Type storage = combStorageType(width, /*writable=*/false);
+      Value value = operand(width);
+      Value stored = remember(
+          korvo::comb::ToSystemCOp::create(builder, at, storage, value));
+      return remember(korvo::comb::FromSystemCOp::create(
+          builder, nextLoc(), builder.getIntegerType(width), stored));
+    }
+    return operand(width);
+  case 7: {
+    unsigned compared = combWidth();
+    Value lhs = operand(compared), rhs = operand(compared);
+    auto predicate = static_cast<korvo::comb::ICmpPredicate>(choices.below(10));
+    return remember(
+        korvo::comb::ICmpOp::create(builder, at, predicate, lhs, rhs));
+  }
+  default:
+    return remember(
+        korvo::comb::ParityOp::create(builder, at, operand(combWidth())));
+  }
+}
+
+/// comb operations that break its rules, as unverified IR may hold them:
+/// operands of other widths or of no integer type, extracts outside their
+/// input, a concat of nothing, replications the input does not divide,
+/// conversions of the wrong width, predicates and bit positions missing or
+/// out of range.
+Value Generator::malformedComb(Scope &scope) {
+  static const char *names[] = {
+      "comb.add",       "comb.sub",       "comb.mul",    "comb.divu",
+      "comb.divs",      "comb.modu",      "comb.mods",   "comb.and",
+      "comb.or",        "comb.xor",       "comb.shl",    "comb.shru",
+      "comb.shrs",      "comb.icmp",      "comb.mux",    "comb.concat",
+      "comb.extract",   "comb.replicate", "comb.parity", "comb.from_systemc",
+      "comb.to_systemc"};
+  OperationState state(nextLoc(), names[choices.below(std::size(names))]);
+  for (unsigned i = 0, e = choices.below(4); i < e; ++i)
+    state.addOperands(choices.chance(70) ? combValue(combWidth(), scope, 0)
+                                         : anyValue());
+  for (unsigned i = 0, e = choices.chance(90) ? 1 : choices.below(3); i < e;
+       ++i)
+    state.addTypes(choices.chance(80)
+                       ? Type(builder.getIntegerType(combWidth()))
+                       : valueType());
+  if (choices.chance(80))
+    state.addAttribute("predicate",
+                       builder.getI64IntegerAttr(choices.below(12)));
+  if (choices.chance(80))
+    state.addAttribute("lowBit",
+                       builder.getI32IntegerAttr(
+                           static_cast<int32_t>(choices.below(300)) - 20));
+  Operation *op = builder.create(state);
+  for (Value result : op->getResults())
+    remember(result);
+  return op->getNumResults() ? op->getResult(0) : anyValue();
 }
 
 void Generator::function() {

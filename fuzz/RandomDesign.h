@@ -1,5 +1,4 @@
-//===- RandomDesign.h - Random designs built through the C++ API -*- C++
-//-*-===//
+//===- RandomDesign.h - Random designs through the C++ API ------*- C++ -*-===//
 //
 // One generator serves two purposes: seeded, well-typed designs that must
 // export and compile, and fuzzer-driven designs that need not even verify.
@@ -11,21 +10,25 @@
 
 #include "mlir/IR/BuiltinOps.h"
 
+#include KORVO_FUZZED_DATA_PROVIDER
+
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <random>
+#include <vector>
 
 namespace korvo {
 namespace reliability {
 
-/// The source of every decision of the generator: a seeded pseudo-random
-/// sequence, or the bytes of a fuzz input. Exhausted bytes read as zeros,
-/// which choose the first option, empty lists and no extras, so generation
-/// always ends.
+/// The source of every decision of the generator: the bytes of a fuzz input,
+/// or an endless stream of bytes expanded from a seed, both read through
+/// FuzzedDataProvider. Exhausted input reads as zeros, which choose the first
+/// option, empty lists and no extras, so generation always ends.
 class Choices {
 public:
-  explicit Choices(uint64_t seed) : state(seed) {}
-  Choices(const uint8_t *data, size_t size)
-      : data(data), size(size), fromBytes(true) {}
+  explicit Choices(uint64_t seed);
+  Choices(const uint8_t *data, size_t size) { provider.emplace(data, size); }
 
   /// A number below `bound`; 0 when `bound` is 0 or 1.
   unsigned below(unsigned bound);
@@ -33,11 +36,13 @@ public:
   bool chance(unsigned percent);
 
 private:
-  uint64_t state = 0;
-  const uint8_t *data = nullptr;
-  size_t size = 0;
-  size_t position = 0;
-  bool fromBytes = false;
+  /// Seeded choices only: the next bytes of the seed's stream, once the
+  /// provider holds too few for any choice.
+  void refill();
+
+  std::optional<std::mt19937_64> seeded;
+  std::vector<uint8_t> stream;
+  std::optional<FuzzedDataProvider> provider;
 };
 
 enum class DesignKind {

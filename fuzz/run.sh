@@ -19,7 +19,10 @@ if [ -z "$(ls -A "$run/build/corpus")" ]; then
     head -c $((64 * i)) /dev/urandom > "$run/build/corpus/random-$i"
   done
 fi
-cp "$src"/regressions/build/* "$run/build/corpus/" 2>/dev/null || true
+
+# As in `make sanitize`: uninstrumented libMLIR allocates from slabs that
+# LLVM's inline allocators poisoned in the instrumented code.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}allow_user_poisoning=0
 
 common=(-fork="$workers" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1
         -timeout=30 -rss_limit_mb=4096 -max_total_time="$seconds")

@@ -96,10 +96,10 @@ TEST_F(CombReliabilityTest, LongChains) {
     bool passThrough;
     unsigned length;
     const char *error;
-  } cases[] = {{true, 100000, nullptr},
-               {true, EmissionPrinter::maxNestingDepth + 100,
-                "nesting deeper than"},
-               {false, 100000, "expand too often"}};
+  } cases[] = {
+      {true, 100000, nullptr},
+      {true, EmissionPrinter::maxNestingDepth + 100, "nesting deeper than"},
+      {false, 100000, "expand too often"}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.length);
     module = ModuleOp::create(loc);
@@ -158,6 +158,36 @@ TEST_F(CombReliabilityTest, Cycles) {
   EXPECT_TRUE(contains(result.text, "s.write("));
 }
 
+/// A pass-through that is its own operand nests to the printer's limit;
+/// each level finds the cycle at once instead of walking it to the step
+/// limit, which took the structure-aware fuzzer past its timeout.
+TEST_F(CombReliabilityTest, PassThroughOfItself) {
+  Type i16 = builder.getIntegerType(16);
+  auto scModule = sc::SCModuleOp::create(builder, loc, "M",
+                                         builder.getStrArrayAttr({"out"}));
+  Value out = builder
+                  .createBlock(&scModule.getBody(), {},
+                               {sc::OutputType::get(&context, i16)}, {loc})
+                  ->getArgument(0);
+  Value placeholder = raw("test.placeholder", {}, i16);
+  Value concat = raw("comb.concat", placeholder, i16);
+  placeholder.replaceAllUsesWith(concat);
+  placeholder.getDefiningOp()->erase();
+  auto func = sc::SCFuncOp::create(builder, loc, "f");
+  if (func.getBody().empty())
+    builder.createBlock(&func.getBody());
+  builder.setInsertionPointToEnd(&func.getBody().front());
+  sc::SignalWriteOp::create(builder, loc, out, concat);
+
+  Exported result = exportModule();
+  EXPECT_TRUE(result.failed);
+  ASSERT_EQ(result.errors.size(), 1u);
+  EXPECT_TRUE(contains(result.errors[0], "nesting deeper than"))
+      << result.errors[0];
+  EXPECT_TRUE(contains(result.text, "out.write("));
+  EXPECT_TRUE(contains(result.text, "#endif // STDOUT_H"));
+}
+
 /// Wrong types, missing attributes and missing operands are reported where
 /// they stand; the rest of the function is still written.
 TEST_F(CombReliabilityTest, UnverifiedOperations) {
@@ -198,6 +228,33 @@ TEST_F(CombReliabilityTest, UnverifiedOperations) {
                 "'comb.extract' op requires attribute 'lowBit'"}));
   EXPECT_TRUE(contains(result.text,
                        "<<ERROR (cannot read this type as an integer)>>;"));
+  EXPECT_TRUE(contains(result.text, "return "));
+}
+
+/// Operands made by unregistered operations, which have no dialect, in the
+/// places that ask which dialect made an operand. Found by the
+/// structure-aware fuzzer.
+TEST_F(CombReliabilityTest, OperandsOfUnregisteredOperations) {
+  context.allowUnregisteredDialects();
+  Value a = beginFunction();
+  Type i32 = builder.getI32Type();
+  Value unknown = raw("test.unknown", {}, i32);
+  Value condition = raw("test.condition", {}, builder.getI1Type());
+  Value mux = comb::MuxOp::create(builder, loc, condition, unknown, a);
+  Value sum = comb::AddOp::create(builder, loc, mux, unknown);
+  sc::ReturnOp::create(builder, loc, sum);
+
+  Exported result = exportModule();
+  EXPECT_TRUE(result.failed);
+  EXPECT_EQ(
+      result.errors,
+      (std::vector<std::string>{
+          "no emission pattern found for 'test.unknown'\n",
+          "no emission pattern found for 'test.condition'\n",
+          "inlining not supported for value '%1 = \"test.condition\"() : "
+          "() -> i1'\n",
+          "inlining not supported for value '%0 = \"test.unknown\"() : () "
+          "-> i32'\n"}));
   EXPECT_TRUE(contains(result.text, "return "));
 }
 

@@ -9,6 +9,7 @@
 
 #include "../fuzz/RandomDesign.h"
 
+#include "korvo/Dialect/Comb/CombDialect.h"
 #include "korvo/Dialect/RegisterDialects.h"
 #include "systemc-export/ExportSystemC.h"
 
@@ -18,6 +19,7 @@
 #include "mlir/Pass/PassManager.h"
 #include "mlir/Transforms/Passes.h"
 #include "llvm/ADT/SmallString.h"
+#include "llvm/ADT/StringSet.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/MemoryBuffer.h"
 #include "llvm/Support/Path.h"
@@ -101,11 +103,28 @@ protected:
   llvm::SmallString<128> dir;
 };
 
+/// g++'s arguments that check headers against the precompiled `prefix`:
+/// warnings are errors, but for variables that nothing reads, which the
+/// designs declare on purpose.
+std::vector<std::string> syntaxCheck(const std::string &prefix) {
+  return {"-fsyntax-only",
+          "-Wall",
+          "-Werror",
+          "-Wno-unused-variable",
+          "-Wno-unused-but-set-variable",
+          "-include",
+          prefix,
+          "-x",
+          "c++"};
+}
+
 /// Exports the design of `seed`, after the passes when `transform` is set;
 /// empty when it fails to verify, transform or export, with the reason added
-/// to the test's failures.
+/// to the test's failures. The comb operations the design holds before the
+/// passes are added to `combOps`.
 std::string exportDesign(unsigned seed, bool transform,
-                         const korvo::ExportSystemC::ExportOptions &options) {
+                         const korvo::ExportSystemC::ExportOptions &options,
+                         llvm::StringSet<> &combOps) {
   mlir::DialectRegistry registry;
   korvo::registerKorvoDialects(registry);
   mlir::MLIRContext context(registry);
@@ -123,6 +142,10 @@ std::string exportDesign(unsigned seed, bool transform,
     ADD_FAILURE() << "design " << seed << " does not verify:\n" << diagnostics;
     return {};
   }
+  module->walk([&](mlir::Operation *op) {
+    if (op->getDialect() && op->getDialect()->getNamespace() == "comb")
+      combOps.insert(op->getName().getStringRef());
+  });
   mlir::PassManager passes(&context);
   passes.addPass(mlir::createCanonicalizerPass());
   passes.addPass(mlir::createCSEPass());
@@ -153,14 +176,24 @@ void RandomDesignCompileTest::compileDesigns(
       << log;
 
   std::vector<std::string> headers;
+  llvm::StringSet<> combOps;
   for (unsigned seed = 0; seed < numDesigns; ++seed) {
-    std::string text = exportDesign(seed, transform, options);
+    std::string text = exportDesign(seed, transform, options, combOps);
     if (text.empty())
       continue;
     headers.push_back(path("design" + llvm::Twine(seed) + ".h"));
     write(headers.back(), text);
   }
   EXPECT_EQ(headers.size(), numDesigns);
+  // The designs hold every comb operation.
+  mlir::MLIRContext context;
+  context.loadDialect<korvo::comb::CombDialect>();
+  for (mlir::RegisteredOperationName name : context.getRegisteredOperations()) {
+    if (name.getDialectNamespace() == "comb") {
+      EXPECT_TRUE(combOps.contains(name.getStringRef()))
+          << "no design holds " << name.getStringRef().str();
+    }
+  }
 
   // Batches share one g++ call each and run side by side.
   struct Batch {
@@ -175,8 +208,7 @@ void RandomDesignCompileTest::compileDesigns(
         headers.begin() + first,
         headers.begin() + std::min(headers.size(), first + designsPerCompile));
     batch.logFile = path("batch" + llvm::Twine(batches.size()) + ".log");
-    std::vector<std::string> args = {"-fsyntax-only", "-include", prefix, "-x",
-                                     "c++"};
+    std::vector<std::string> args = syntaxCheck(prefix);
     args.insert(args.end(), batch.headers.begin(), batch.headers.end());
     batch.process = start(args, batch.logFile);
     batches.push_back(std::move(batch));
@@ -191,8 +223,9 @@ void RandomDesignCompileTest::compileDesigns(
     // Name the designs that fail, with their text.
     for (const std::string &header : batch.headers) {
       std::string single;
-      if (compile({"-fsyntax-only", "-include", prefix, "-x", "c++", header},
-                  single)) {
+      std::vector<std::string> args = syntaxCheck(prefix);
+      args.push_back(header);
+      if (compile(args, single)) {
         ++compiled;
         continue;
       }

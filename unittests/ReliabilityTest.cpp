@@ -17,6 +17,7 @@
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/Verifier.h"
+#include "mlir/Parser/Parser.h"
 #include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/Support/FileSystem.h"
@@ -597,51 +598,89 @@ TEST_F(ReliabilityTest, DeepSplitFailure) {
   }
 }
 
-/// Builds a hostile design from `choices` and exports it both ways, as the
-/// structure-aware fuzzer does; only a crash or a sanitizer report fails.
-void exportHostile(korvo::reliability::Choices &choices) {
-  MLIRContext context;
-  context.allowUnregisteredDialects();
-  ScopedDiagnosticHandler swallow(&context,
-                                  [](Diagnostic &) { return success(); });
-  OwningOpRef<ModuleOp> module = ModuleOp::create(UnknownLoc::get(&context));
-  korvo::reliability::buildRandomDesign(
-      *module, choices, korvo::reliability::DesignKind::Hostile);
-  (void)verify(*module);
+/// Exports `module` into memory, then split into a temporary directory, as
+/// the structure-aware fuzzer does; true when the first export failed.
+/// Beyond that only a crash or a sanitizer report fails, and
+/// `afterSingleExport` runs in between.
+bool exportBothWays(
+    ModuleOp module, llvm::function_ref<void()> afterSingleExport = [] {}) {
   std::string text;
   llvm::raw_string_ostream os(text);
-  (void)korvo::ExportSystemC::exportSystemC(*module, os);
+  bool failed = mlir::failed(korvo::ExportSystemC::exportSystemC(module, os));
   EXPECT_TRUE(llvm::StringRef(text).ends_with("#endif // STDOUT_H\n\n"));
+  afterSingleExport();
   llvm::SmallString<128> dir;
-  ASSERT_FALSE(llvm::sys::fs::createUniqueDirectory("korvo-hostile", dir));
-  (void)korvo::ExportSystemC::exportSplitSystemC(*module, dir);
+  EXPECT_FALSE(llvm::sys::fs::createUniqueDirectory("korvo-hostile", dir));
+  (void)korvo::ExportSystemC::exportSplitSystemC(module, dir);
   llvm::sys::fs::remove_directories(dir);
+  return failed;
 }
 
-/// The inputs that made the structure-aware fuzzer fail, kept in
-/// fuzz/regressions/build, and a seeded set of further hostile designs.
-TEST(HostileDesigns, ExportWithoutCrashing) {
+/// Designs that made the structure-aware fuzzer fail, kept as unverified IR
+/// in fuzz/regressions/build. Each lists every error its export draws, in
+/// order, as `// ERROR LINE: message`.
+TEST(HostileDesigns, KeptDesignsExportWithTheirErrors) {
   llvm::SmallString<128> dir(llvm::sys::path::parent_path(__FILE__));
   llvm::sys::path::append(dir, "..", "fuzz", "regressions", "build");
   std::error_code error;
   unsigned replayed = 0;
   for (llvm::sys::fs::directory_iterator it(dir, error), end;
        !error && it != end; it.increment(error)) {
-    auto buffer = llvm::MemoryBuffer::getFile(it->path());
-    ASSERT_TRUE(buffer) << it->path();
+    if (llvm::sys::path::extension(it->path()) != ".mlir")
+      continue;
     SCOPED_TRACE(it->path());
-    llvm::StringRef bytes = (*buffer)->getBuffer();
-    korvo::reliability::Choices choices(
-        reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size());
-    exportHostile(choices);
+    auto buffer = llvm::MemoryBuffer::getFile(it->path());
+    ASSERT_TRUE(buffer);
+    std::vector<std::string> expected;
+    llvm::SmallVector<llvm::StringRef> lines;
+    (*buffer)->getBuffer().split(lines, '\n');
+    for (llvm::StringRef line : lines)
+      if (line.consume_front("// ERROR "))
+        expected.push_back(line.str());
+
+    MLIRContext context;
+    DialectRegistry registry;
+    korvo::registerKorvoDialects(registry);
+    context.appendDialectRegistry(registry);
+    context.allowUnregisteredDialects();
+    std::vector<std::string> errors;
+    bool collecting = true;
+    ScopedDiagnosticHandler collect(&context, [&](Diagnostic &diag) {
+      if (collecting && diag.getSeverity() == DiagnosticSeverity::Error) {
+        auto loc = dyn_cast<FileLineColLoc>(diag.getLocation());
+        std::string message = llvm::StringRef(diag.str()).rtrim().str();
+        std::replace(message.begin(), message.end(), '\n', ' ');
+        errors.push_back(
+            (llvm::Twine(loc ? loc.getLine() : 0) + ": " + message).str());
+      }
+      return success();
+    });
+    ParserConfig config(&context, /*verifyAfterParse=*/false);
+    OwningOpRef<ModuleOp> module =
+        parseSourceFile<ModuleOp>(it->path().c_str(), config);
+    ASSERT_TRUE(module) << llvm::join(errors, "\n");
+    EXPECT_TRUE(exportBothWays(*module, [&] { collecting = false; }));
+    EXPECT_EQ(errors, expected);
     ++replayed;
   }
-  EXPECT_GT(replayed, 0u) << "no regression inputs in " << dir.str().str();
+  EXPECT_EQ(replayed, 4u) << "regression designs missing in "
+                          << dir.str().str();
+}
 
+/// A seeded set of further hostile designs.
+TEST(HostileDesigns, SeededDesignsExportWithoutCrashing) {
   for (unsigned seed = 0; seed < 1000; ++seed) {
     SCOPED_TRACE(seed);
+    MLIRContext context;
+    context.allowUnregisteredDialects();
+    ScopedDiagnosticHandler swallow(&context,
+                                    [](Diagnostic &) { return success(); });
+    OwningOpRef<ModuleOp> module = ModuleOp::create(UnknownLoc::get(&context));
     korvo::reliability::Choices choices(seed);
-    exportHostile(choices);
+    korvo::reliability::buildRandomDesign(
+        *module, choices, korvo::reliability::DesignKind::Hostile);
+    (void)verify(*module);
+    (void)exportBothWays(*module);
   }
 }
 

@@ -148,14 +148,32 @@ static bool isZero(Value value) {
   return constant && constant.getValue().isZero();
 }
 
+/// Whether `value` has a bit that is set whatever its operands hold: a
+/// nonzero constant, or an or, concatenation or replication of one. Only a
+/// few operations deep, since unverified IR may close cycles.
+static bool hasDefinedArity(Operation *op);
+
+static bool isKnownNonZero(Value value, unsigned depth = 0) {
+  if (IntegerAttr constant = getConstant(value))
+    return !constant.getValue().isZero();
+  Operation *op = value.getDefiningOp();
+  if (!op || depth == 4 || !isa<OrOp, ConcatOp, ReplicateOp>(op) ||
+      !hasDefinedArity(op))
+    return false;
+  return llvm::any_of(op->getOperands(), [&](Value operand) {
+    return isKnownNonZero(operand, depth + 1);
+  });
+}
+
 /// Whether a concatenation puts only zeros above its lowest operand.
 static bool isZeroExtension(ConcatOp op) {
   OperandRange inputs = op.getInputs();
   return inputs.size() > 1 && llvm::all_of(inputs.drop_back(), isZero);
 }
 
+/// Unregistered operations, which unverified IR may hold, have no dialect.
 static bool isCombOp(Operation *op) {
-  return op && isa<CombDialect>(op->getDialect());
+  return op && isa_and_nonnull<CombDialect>(op->getDialect());
 }
 
 /// Whether the op has the operands and result its definition asks for; the
@@ -201,6 +219,29 @@ static Form getOpForm(Operation *op);
 /// such a chain into a cycle, and the printer nests no deeper either.
 constexpr unsigned maxPassThroughSteps = 1024;
 
+/// Brent's cycle detection for the loops that follow pass-throughs: a
+/// cycle ends the walk after at most twice its length, where the step limit
+/// alone would cost each of the printer's nesting levels the whole limit.
+class PassThroughCycle {
+public:
+  /// Whether `value` is one the walk has met before.
+  bool repeats(Value value) {
+    if (value == saved)
+      return true;
+    if (++steps == power) {
+      saved = value;
+      power *= 2;
+      steps = 0;
+    }
+    return false;
+  }
+
+private:
+  Value saved;
+  unsigned power = 1;
+  unsigned steps = 0;
+};
+
 /// How an operation prints: the precedence of its text, and whether a cast
 /// to the type of its width goes around an expression of precedence
 /// `inner`.
@@ -217,9 +258,10 @@ static std::optional<Precedence> getOperandPrecedence(Value value);
 /// since the nesting of the input is not bounded.
 static Form getForm(Value value) {
   unsigned width = getWidth(value);
+  PassThroughCycle cycle;
   for (unsigned step = 0; step != maxPassThroughSteps; ++step) {
     Operation *op = value.getDefiningOp();
-    if (!isCombOp(op) || !hasDefinedArity(op))
+    if (!isCombOp(op) || !hasDefinedArity(op) || cycle.repeats(value))
       break;
     Value through = getPassThrough(op);
     if (!through)
@@ -368,7 +410,10 @@ static Value getPrintedInput(Operation *op) {
 /// before printing: comb values, constants, and the names and reads that
 /// the systemc patterns print. Unknown for anything else.
 static std::optional<Precedence> getOperandPrecedence(Value value) {
+  PassThroughCycle cycle;
   for (unsigned step = 0; step != maxPassThroughSteps; ++step) {
+    if (cycle.repeats(value))
+      return std::nullopt;
     unsigned width = getWidth(value);
     if (getConstant(value) && width)
       return getLiteralPrecedence(width);
@@ -676,17 +721,22 @@ LLVM_ATTRIBUTE_NOINLINE static void emitDivision(Operation *op, unsigned width,
   bool isSigned = isa<DivSOp, ModSOp>(op);
   bool isDiv = isa<DivUOp, DivSOp>(op);
   StringRef divOp = isDiv ? " / " : " % ";
+  // A divisor with a bit that is always set needs no test against zero,
+  // which g++ would also call always true.
+  bool guarded = !isKnownNonZero(rhs);
 
   if (isSigned && width == 64) {
     // Only here can the quotient of the most negative value by -1 overflow
     // the type it is computed in.
-    emitOperand(rhs, binaryOperand, printer);
-    printer << " == 0 ? ";
-    if (isDiv)
-      emitAllOnes(width, printer);
-    else
-      emitOperand(lhs, Precedence::Assignment, printer);
-    printer << " : ";
+    if (guarded) {
+      emitOperand(rhs, binaryOperand, printer);
+      printer << " == 0 ? ";
+      if (isDiv)
+        emitAllOnes(width, printer);
+      else
+        emitOperand(lhs, Precedence::Assignment, printer);
+      printer << " : ";
+    }
     emitOperand(rhs, binaryOperand, printer);
     printer << " == ";
     emitAllOnes(width, printer);
@@ -705,8 +755,10 @@ LLVM_ATTRIBUTE_NOINLINE static void emitDivision(Operation *op, unsigned width,
     return;
   }
 
-  emitOperand(rhs, binaryOperand, printer);
-  printer << " != 0 ? ";
+  if (guarded) {
+    emitOperand(rhs, binaryOperand, printer);
+    printer << " != 0 ? ";
+  }
   if (isBig(width)) {
     emitBigCastOpen(width, printer);
     if (isSigned) {
@@ -716,7 +768,10 @@ LLVM_ATTRIBUTE_NOINLINE static void emitDivision(Operation *op, unsigned width,
     } else {
       emitBinary(lhs, divOp, rhs, printer);
     }
-    printer << ") : ";
+    printer << ")";
+    if (!guarded)
+      return;
+    printer << " : ";
     if (isDiv)
       emitAllOnes(width, printer);
     else
@@ -727,6 +782,8 @@ LLVM_ATTRIBUTE_NOINLINE static void emitDivision(Operation *op, unsigned width,
     emitSignedOperand(lhs, width, printer);
     printer << divOp;
     emitSignedOperand(rhs, width, printer);
+    if (!guarded)
+      return;
     printer << " : ";
     // The dividend itself, in the type the quotient computes in: C++ finds
     // the conditional of an int64_t and an sc_int<W> ambiguous.
@@ -739,6 +796,8 @@ LLVM_ATTRIBUTE_NOINLINE static void emitDivision(Operation *op, unsigned width,
     return;
   }
   emitBinary(lhs, divOp, rhs, printer);
+  if (!guarded)
+    return;
   printer << " : ";
   if (isDiv)
     emitAllOnes(width, printer);

@@ -66,9 +66,7 @@ LogicalResult ReplicateOp::verify() {
   return success();
 }
 
-/// The width a SystemC storage type holds, or 0 when comb does not convert
-/// it (in either direction when `writable` is false, else only into it).
-static unsigned getStorageWidth(Type type, bool writable) {
+unsigned korvo::comb::getStorageWidth(Type type, bool writable) {
   using namespace korvo::systemc;
   return llvm::TypeSwitch<Type, unsigned>(type)
       .Case<UIntType, IntType>(

@@ -19,6 +19,10 @@ namespace comb {
 /// Whether `type` is a signless integer of at least one bit, the value type
 /// of every operation here.
 bool isCombInteger(mlir::Type type);
+/// The width of the integers that from_systemc reads from the SystemC type
+/// `type`, or to_systemc writes into it when `writable`; 0 when it converts
+/// none.
+unsigned getStorageWidth(mlir::Type type, bool writable);
 } // namespace comb
 } // namespace korvo
 
