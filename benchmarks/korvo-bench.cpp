@@ -232,7 +232,7 @@ int main(int argc, char **argv) {
     std::string b = std::to_string(bits);
     add("constant/" + b, benchExport, file("constant-" + b + ".mlir"));
   }
-  for (int size : {1, 2, 4, 8}) {
+  for (int size : {1, 2, 4, 8, 16}) {
     std::string s = std::to_string(size);
     add("parse/" + s, benchParse, file("systemc-s" + s + ".mlir"));
     add("export/" + s, benchExport, file("systemc-s" + s + ".mlir"));
@@ -244,7 +244,7 @@ int main(int argc, char **argv) {
   }
   // Split export last: every file it writes leaves an entry in LLVM's
   // process-wide list of files to remove on a signal.
-  for (int size : {1, 2, 4, 8}) {
+  for (int size : {1, 2, 4, 8, 16}) {
     std::string s = std::to_string(size);
     add("split/" + s, benchSplit, file("systemc-s" + s + ".mlir"));
   }
