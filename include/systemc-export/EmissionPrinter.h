@@ -226,6 +226,7 @@ private:
   /// code that holds the stream itself (the printer's creator, a pattern that
   /// asked for it) may write again.
   void appendPending(llvm::StringRef str);
+  LLVM_ATTRIBUTE_NOINLINE void appendLong(llvm::StringRef str);
   void appendLines(llvm::StringRef str, size_t newline);
   static constexpr size_t maxPendingSize = 1024;
   void flushPending() const {

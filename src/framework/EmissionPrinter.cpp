@@ -144,8 +144,9 @@ void EmissionPrinter::emitOp(mlir::Operation *op) {
   }
   for (OpEmissionPatternBase *pattern : info.candidates) {
     if (pattern->matchStatement(op)) {
-      if (!nest([&] { return op->getLoc(); },
-                [&] { runPattern([&] { pattern->emitStatement(op, *this); }); }))
+      if (!nest(
+              [&] { return op->getLoc(); },
+              [&] { runPattern([&] { pattern->emitStatement(op, *this); }); }))
         *this << "\n";
       return;
     }
@@ -221,11 +222,12 @@ InlineEmitter EmissionPrinter::getInlinable(mlir::Value value) {
   mlir::Operation *op = getResponsibleOp(value);
   // An operation that does not fit its definition is reported as a
   // statement; as an expression it cannot be printed.
-  const OpInfo *info =
-      op ? &opInfo.get(opPatterns, op->getName()) : nullptr;
-  if (info && info->arity.allows(op)) {
+  if (op) {
+    const OpInfo &info = opInfo.get(opPatterns, op->getName());
+    if (!info.arity.allows(op))
+      return getUninlinable(value, requestLoc);
     currentLoc = op->getLoc();
-    for (OpEmissionPatternBase *pattern : info->candidates) {
+    for (OpEmissionPatternBase *pattern : info.candidates) {
       InlineMatch match = pattern->matchInlinable(value);
       if (match.isSuccess())
         return InlineEmitter(match.getPrecedence(), *pattern, value, *this);
@@ -313,8 +315,10 @@ void EmissionPrinter::appendPending(llvm::StringRef str) {
   // Parts are a few characters long: one pass copies them and looks for a
   // line break, where library calls would cost more than the copy. The copy
   // goes past the end first and is taken in once the part holds no break.
+  // What is rare is a call at the end, so that this needs no frame.
   size_t size = pending.size(), length = str.size();
-  pending.reserve(size + length);
+  if (LLVM_UNLIKELY(size + length > pending.capacity()))
+    return appendLong(str);
   char *out = pending.data() + size;
   for (size_t i = 0; i != length; ++i) {
     if (LLVM_UNLIKELY(str[i] == '\n'))
@@ -323,7 +327,12 @@ void EmissionPrinter::appendPending(llvm::StringRef str) {
   }
   pending.resize_for_overwrite(size + length);
   if (LLVM_UNLIKELY(pending.size() >= maxPendingSize))
-    writePending();
+    return writePending();
+}
+
+void EmissionPrinter::appendLong(llvm::StringRef str) {
+  pending.reserve(pending.size() + str.size());
+  appendPending(str);
 }
 
 void EmissionPrinter::appendLines(llvm::StringRef str, size_t newline) {
