@@ -12,6 +12,8 @@
       size and seed; with --twin the same bodies as emitc.func
   gen_design.py wide --ports N -o FILE
       one module with N ports, each used once
+  gen_design.py symbols --count N -o FILE
+      N small modules, so that a split export writes N small files
   gen_design.py constant --bits B -o FILE
       one all-ones constant of B bits, printed once in decimal
   gen_design.py comb --size S [--seed N] -o FILE
@@ -476,6 +478,40 @@ def write_wide(out, ports):
     return w.ops + 1
 
 
+def write_symbols(out, count):
+    """`count` modules, each copying its input port to its output through a
+    signal in one method."""
+    w = Writer(out)
+    w.line('"builtin.module"() ({')
+    w.indent += 1
+    w.op('"emitc.include"() <{include = "systemc.h", is_standard_include}> : () -> ()')
+    for m in range(count):
+        w.op(
+            f'"systemc.module"() <{{portNames = ["i", "o"], '
+            f'sym_name = "S_{m}"}}> ({{'
+        )
+        w.line(f"^bb0(%i{m}: !systemc.in<i32>, %o{m}: !systemc.out<i32>):")
+        w.indent += 1
+        w.op(f'%s{m} = "systemc.signal"() <{{name = "s"}}> : () -> !systemc.signal<i32>')
+        w.op('"systemc.ctor"() ({')
+        w.op(f'  "systemc.method"(%run{m}) : ({FUNC_HANDLE}) -> ()')
+        w.line("}) : () -> ()")
+        w.op(f'%run{m} = "systemc.func"() <{{name = "run"}}> ({{')
+        w.indent += 1
+        w.op(f'%r{m} = "systemc.signal.read"(%i{m}) : (!systemc.in<i32>) -> i32')
+        w.op(f'"systemc.signal.write"(%s{m}, %r{m}) : (!systemc.signal<i32>, i32) -> ()')
+        w.op(f'%q{m} = "systemc.signal.read"(%s{m}) : (!systemc.signal<i32>) -> i32')
+        w.op(f'"systemc.signal.write"(%o{m}, %q{m}) : (!systemc.out<i32>, i32) -> ()')
+        w.indent -= 1
+        w.line(f"}}) : () -> ({FUNC_HANDLE})")
+        w.indent -= 1
+        w.line("}) : () -> ()")
+    w.indent -= 1
+    w.line("}) : () -> ()")
+    w.flush()
+    return w.ops + 1
+
+
 def write_constant(out, bits):
     """A constant of `bits` bits, all ones, used once as an expression."""
     w = Writer(out)
@@ -596,12 +632,13 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("kind",
                         choices=["systemc", "emitc", "operators", "wide",
-                                 "constant", "comb"])
+                                 "constant", "symbols", "comb"])
     parser.add_argument("--twin", action="store_true")
     parser.add_argument("--size", type=float, default=1.0)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--ports", type=int, default=10000)
     parser.add_argument("--bits", type=int, default=1 << 20)
+    parser.add_argument("--count", type=int, default=10000)
     parser.add_argument("-o", "--output", default="-")
     args = parser.parse_args()
 
@@ -617,6 +654,8 @@ def main():
             ops = write_comb(out, args.size, args.seed)
         elif args.kind == "wide":
             ops = write_wide(out, args.ports)
+        elif args.kind == "symbols":
+            ops = write_symbols(out, args.count)
         else:
             ops = write_constant(out, args.bits)
     print(f"{args.kind}: {ops} operations", file=sys.stderr)

@@ -6,15 +6,23 @@
 //   emitc/S      mlir::emitc::translateToCpp of emitc-sS.mlir
 //   operators/S  exportSystemC of operators-sS.mlir (operator chains)
 //   operators-emitc/S  translateToCpp of operators-emitc-sS.mlir, its twin
-//   split/S      exportSplitSystemC of systemc-sS.mlir into a fresh directory
+//   split/S      exportSplitSystemC of systemc-sS.mlir into a fresh directory,
+//                on a pool of splitThreads threads
 //   wide/N       exportSystemC of wide-N.mlir (one module with N ports)
 //   constant/B   exportSystemC of constant-B.mlir (one 2^B-bit constant)
+//   symbols/N, symbols-split/N
+//                exportSystemC and exportSplitSystemC of symbols-N.mlir
+//                (N small modules)
+//   split-files/S, symbols-split-files/N
+//                the files of the split export above written from memory,
+//                on as many threads and in the same way, nothing printed
 //   comb/S       exportSystemC of comb-sS.mlir (comb operations at many widths)
 // Usage: korvo-bench --designs=DIR [Google Benchmark flags]
 //
 //===----------------------------------------------------------------------===//
 
 #include "korvo/Dialect/RegisterDialects.h"
+#include "systemc-export/AtomicOutputFile.h"
 #include "systemc-export/ExportSystemC.h"
 
 #include "mlir/IR/BuiltinOps.h"
@@ -31,9 +39,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -57,12 +68,20 @@ llvm::ThreadPoolInterface &getThreadPool() {
   return pool;
 }
 
-std::unique_ptr<mlir::MLIRContext> makeContext() {
+/// The split export's figures are for this many cores.
+constexpr unsigned splitThreads = 4;
+llvm::ThreadPoolInterface &getSplitThreadPool() {
+  static llvm::DefaultThreadPool pool(llvm::hardware_concurrency(splitThreads));
+  return pool;
+}
+
+std::unique_ptr<mlir::MLIRContext>
+makeContext(llvm::ThreadPoolInterface &pool = getThreadPool()) {
   mlir::DialectRegistry registry;
   korvo::registerKorvoDialects(registry);
   auto context = std::make_unique<mlir::MLIRContext>(
       registry, mlir::MLIRContext::Threading::DISABLED);
-  context->setThreadPool(getThreadPool());
+  context->setThreadPool(pool);
   context->loadAllAvailableDialects();
   return context;
 }
@@ -83,8 +102,9 @@ struct Design {
   mlir::OwningOpRef<mlir::ModuleOp> module;
   int64_t numOps = 0;
 
-  explicit Design(const std::string &path)
-      : text(readFile(path)), context(makeContext()) {
+  explicit Design(const std::string &path,
+                  llvm::ThreadPoolInterface &pool = getThreadPool())
+      : text(readFile(path)), context(makeContext(pool)) {
     module = mlir::parseSourceString<mlir::ModuleOp>(
         text, mlir::ParserConfig(context.get()), path);
     if (!module) {
@@ -170,20 +190,34 @@ uint64_t getDirectorySize(llvm::StringRef directory, int64_t &numFiles) {
   return size;
 }
 
+/// A fresh directory of its own under the system's temporary directory.
+bool makeScratchDirectory(llvm::SmallString<128> &directory) {
+  llvm::SmallString<128> prefix;
+  llvm::sys::path::system_temp_directory(/*ErasedOnReboot=*/true, prefix);
+  llvm::sys::path::append(prefix, "korvo-bench-split");
+  return !llvm::sys::fs::createUniqueDirectory(prefix, directory);
+}
+
+/// The same, inside a benchmark's loop and outside its timing; false, with
+/// the benchmark skipped, if it cannot.
+bool makeScratchDirectory(benchmark::State &state,
+                          llvm::SmallString<128> &directory) {
+  state.PauseTiming();
+  bool made = makeScratchDirectory(directory);
+  state.ResumeTiming();
+  if (!made)
+    state.SkipWithError("cannot create a temporary directory");
+  return made;
+}
+
 void benchSplit(benchmark::State &state, std::string path) {
-  Design design(path);
+  Design design(path, getSplitThreadPool());
   uint64_t bytes = 0;
   int64_t numFiles = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    llvm::SmallString<128> prefix, directory;
-    llvm::sys::path::system_temp_directory(/*ErasedOnReboot=*/true, prefix);
-    llvm::sys::path::append(prefix, "korvo-bench-split");
-    if (llvm::sys::fs::createUniqueDirectory(prefix, directory)) {
-      state.SkipWithError("cannot create a temporary directory");
+    llvm::SmallString<128> directory;
+    if (!makeScratchDirectory(state, directory))
       break;
-    }
-    state.ResumeTiming();
     llvm::LogicalResult result =
         korvo::ExportSystemC::exportSplitSystemC(*design.module, directory);
     state.PauseTiming();
@@ -197,6 +231,65 @@ void benchSplit(benchmark::State &state, std::string path) {
   }
   setCounters(state, design, bytes);
   state.counters["files"] = static_cast<double>(numFiles);
+}
+
+/// The file system's share of a split export: the files it writes, taken
+/// from memory and written the same way (a temporary file renamed into
+/// place) by as many threads, with nothing printed.
+void benchWriteFiles(benchmark::State &state, std::string path) {
+  std::vector<std::pair<std::string, std::string>> files;
+  {
+    Design design(path);
+    llvm::SmallString<128> directory;
+    if (!makeScratchDirectory(directory) ||
+        llvm::failed(korvo::ExportSystemC::exportSplitSystemC(*design.module,
+                                                              directory))) {
+      state.SkipWithError("exportSplitSystemC failed");
+      return;
+    }
+    std::error_code error;
+    for (llvm::sys::fs::directory_iterator it(directory, error), end;
+         it != end && !error; it.increment(error))
+      files.emplace_back(llvm::sys::path::filename(it->path()).str(),
+                         readFile(it->path()));
+    llvm::sys::fs::remove_directories(directory);
+  }
+  uint64_t bytes = 0;
+  for (const auto &file : files)
+    bytes += file.second.size();
+
+  for (auto _ : state) {
+    llvm::SmallString<128> directory;
+    if (!makeScratchDirectory(state, directory))
+      break;
+    std::atomic<bool> failed = false;
+    llvm::ThreadPoolTaskGroup writers(getSplitThreadPool());
+    for (unsigned worker = 0; worker != splitThreads; ++worker)
+      writers.async([&, worker] {
+        korvo::ExportSystemC::AtomicOutputFile out;
+        for (size_t i = worker; i < files.size(); i += splitThreads) {
+          llvm::SmallString<128> target(directory);
+          llvm::sys::path::append(target, files[i].first);
+          if (out.open(target)) {
+            failed = true;
+            return;
+          }
+          out.os() << files[i].second;
+          if (out.commit())
+            failed = true;
+        }
+      });
+    writers.wait();
+    state.PauseTiming();
+    llvm::sys::fs::remove_directories(directory);
+    if (failed) {
+      state.SkipWithError("cannot write the files");
+      break;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["files"] = static_cast<double>(files.size());
+  state.counters["output_bytes"] = static_cast<double>(bytes);
 }
 
 void add(const std::string &name,
@@ -232,7 +325,8 @@ int main(int argc, char **argv) {
     std::string b = std::to_string(bits);
     add("constant/" + b, benchExport, file("constant-" + b + ".mlir"));
   }
-  for (int size : {1, 2, 4, 8, 16}) {
+  const int sizes[] = {1, 2, 4, 8, 16};
+  for (int size : sizes) {
     std::string s = std::to_string(size);
     add("parse/" + s, benchParse, file("systemc-s" + s + ".mlir"));
     add("export/" + s, benchExport, file("systemc-s" + s + ".mlir"));
@@ -244,10 +338,14 @@ int main(int argc, char **argv) {
   }
   // Split export last: every file it writes leaves an entry in LLVM's
   // process-wide list of files to remove on a signal.
-  for (int size : {1, 2, 4, 8, 16}) {
+  add("symbols/10000", benchExport, file("symbols-10000.mlir"));
+  for (int size : sizes) {
     std::string s = std::to_string(size);
     add("split/" + s, benchSplit, file("systemc-s" + s + ".mlir"));
+    add("split-files/" + s, benchWriteFiles, file("systemc-s" + s + ".mlir"));
   }
+  add("symbols-split/10000", benchSplit, file("symbols-10000.mlir"));
+  add("symbols-split-files/10000", benchWriteFiles, file("symbols-10000.mlir"));
 
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints the benchmark table from korvo-bench's JSON and the memory runs.
 
-  report.py BENCH_JSON MEMORY_TSV
+  report.py BENCH_JSON MEMORY_TSV [PROCESS_TSV PROCESS_SIZE]
 """
 
 import json
@@ -41,16 +41,17 @@ def main():
                    key=float)
     header = ["size", "ops", "output B", "parse ms", "export ms",
               "export/parse", "export MB/s", "per op vs C++", "split ms",
-              "growth", "split growth", "export RSS MB", "parse RSS MB",
-              "RSS ratio"]
+              "files alone ms", "split/export", "growth", "split growth", "export RSS MB",
+              "parse RSS MB", "RSS ratio"]
     rows = []
-    worst = {"ratio": 0, "perop": 0, "growth": 0, "rss": 0}
+    worst = {"ratio": 0, "perop": 0, "growth": 0, "rss": 0, "split": 0}
     prev = None
     for s in sizes:
         parse = bench[f"parse/{s}"]
         export = bench[f"export/{s}"]
         emitc = bench[f"emitc/{s}"]
         split = bench[f"split/{s}"]
+        files = bench.get(f"split-files/{s}")
         ops = export["ops"]
         ratio = export["real_time"] / parse["real_time"]
         perop = (export["real_time"] / ops) / (emitc["real_time"] / emitc["ops"])
@@ -66,10 +67,15 @@ def main():
         worst["ratio"] = max(worst["ratio"], ratio)
         worst["perop"] = max(worst["perop"], perop)
         worst["rss"] = max(worst["rss"], rss or 0)
+        split_ratio = split["real_time"] / export["real_time"]
+        if float(s) >= 8:
+            worst["split"] = max(worst["split"], split_ratio)
         rows.append([s, f"{ops:.0f}", f"{export['output_bytes']:.0f}",
                      fmt(parse["real_time"]), fmt(export["real_time"]),
                      fmt(ratio, 3), fmt(mbs), fmt(perop, 3),
-                     fmt(split["real_time"]), fmt(growth, 2),
+                     fmt(split["real_time"]),
+                     fmt(files and files["real_time"]), fmt(split_ratio, 2),
+                     fmt(growth, 2),
                      fmt(split_growth, 2),
                      fmt(export_kb and export_kb / 1024),
                      fmt(parse_kb and parse_kb / 1024), fmt(rss, 3)])
@@ -116,6 +122,32 @@ def main():
               f"{twin['real_time']:.1f} ms, per op vs C++ {perop:.3f}, "
               f"growth {fmt(growth, 2)}")
 
+    symbols_ratio = None
+    if "symbols/10000" in bench and "symbols-split/10000" in bench:
+        single = bench["symbols/10000"]["real_time"]
+        split = bench["symbols-split/10000"]["real_time"]
+        symbols_ratio = split / single
+        files = bench.get("symbols-split-files/10000")
+        print(f"10000 symbols: export {single:.1f} ms, split {split:.1f} ms "
+              f"on 4 threads (writing its files alone "
+              f"{fmt(files and files['real_time'])} ms), "
+              f"split/export {symbols_ratio:.2f}")
+
+    if len(sys.argv) > 4:
+        process = {}
+        with open(sys.argv[3]) as f:
+            for line in f:
+                name, seconds = line.split()
+                process[name] = float(seconds)
+        print(f"\nwhole runs at size {sys.argv[4]}, median s:")
+        print("| input | korvo-translate | its parse | parse share "
+              "| mlir-translate --mlir-to-cpp | its parse | parse share |")
+        print("|---|---:|---:|---:|---:|---:|---:|")
+        for ext, label in (("mlir", "text"), ("mlirbc", "bytecode")):
+            k, kp = process[f"korvo-{ext}"], process[f"korvo-parse-{ext}"]
+            c, cp = process[f"cpp-{ext}"], process[f"cpp-parse-{ext}"]
+            print(f"| {label} | {k:.3f} | {kp:.3f} | {kp / k:.2f} "
+                  f"| {c:.3f} | {cp:.3f} | {cp / c:.2f} |")
     comb = [(s, bench[f"comb/{s}"]) for s in sizes if f"comb/{s}" in bench]
     comb_growth = None
     if comb:
@@ -127,8 +159,11 @@ def main():
             (", growth " + ", ".join(f"{g:.2f}" for g in steps) if steps else ""))
 
     checks = [("export/parse <= 0.5", worst["ratio"] <= 0.5),
-              ("per op vs C++ <= 0.5", worst["perop"] <= 0.5),
-              ("growth <= 2.2", worst["growth"] <= 2.2),
+              ("per op vs C++ <= 0.4", worst["perop"] <= 0.4),
+              ("growth <= 2.1", worst["growth"] <= 2.1),
+              ("split/export <= 1.5 from size 8", 0 < worst["split"] <= 1.5),
+              ("split/export <= 1.5 at 10000 symbols",
+               symbols_ratio is not None and symbols_ratio <= 1.5),
               ("operators per op vs C++ <= 0.5", 0 < op_perop <= 0.5),
               ("operators growth <= 2.2", op_growth <= 2.2),
               ("wide growth <= 2.2", wide_growth is not None and wide_growth <= 2.2),

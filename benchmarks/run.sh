@@ -4,12 +4,14 @@
 #   benchmarks/run.sh [BUILD_DIR]
 # KORVO_BENCH_OUT=DIR keeps the designs and raw results there (default: a
 # temporary directory, removed afterwards); KORVO_BENCH_SIZES overrides the
-# size factors (default "1 2 4 8"); KORVO_BENCH_REPETITIONS the repetitions
-# whose median is reported (default 5).
+# size factors (default "1 2 4 8 16"); KORVO_BENCH_REPETITIONS the repetitions
+# whose median is reported (default 5); KORVO_BENCH_PROCESS_SIZE the size
+# whose whole-process runs are timed (default 8).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
-sizes=${KORVO_BENCH_SIZES:-1 2 4 8}
+sizes=${KORVO_BENCH_SIZES:-1 2 4 8 16}
+process_size=${KORVO_BENCH_PROCESS_SIZE:-8}
 repetitions=${KORVO_BENCH_REPETITIONS:-5}
 
 bash "$root/scripts/setup.sh" time python3
@@ -19,7 +21,7 @@ if ! { cmake -G Ninja -S "$root" -B "$build" \
          -DMLIR_DIR="${MLIR_DIR:-/usr/lib/llvm-22/lib/cmake/mlir}" \
          -DKORVO_BUILD_BENCHMARKS=ON ${CMAKE_FLAGS:-} &&
        cmake --build "$build" --target korvo-bench korvo-bench-translate \
-         korvo-translate; } > "$log" 2>&1; then
+         korvo-translate korvo-opt; } > "$log" 2>&1; then
   cat "$log" >&2
   exit 1
 fi
@@ -46,6 +48,7 @@ done
 for n in 10000 20000; do
   $gen wide --ports "$n" -o "$out/wide-$n.mlir" 2> /dev/null
 done
+$gen symbols --count 10000 -o "$out/symbols-10000.mlir" 2> /dev/null
 for b in 20 22; do
   $gen constant --bits $((1 << b)) -o "$out/constant-$b.mlir" 2> /dev/null
 done
@@ -61,7 +64,8 @@ echo "running korvo-bench ($repetitions repetitions)" >&2
 
 # Peak memory: korvo-translate exporting, against the same driver plus one
 # translation that writes nothing (korvo-bench-translate --parse-only)
-# reading and verifying the same file.
+# reading and verifying the same file. Every tool writes to its standard
+# output, which goes nowhere.
 echo "measuring peak memory" >&2
 rss() {
   /usr/bin/time -v "$@" 2>&1 >/dev/null |
@@ -70,11 +74,31 @@ rss() {
 : > "$out/memory.tsv"
 for s in $sizes; do
   design="$out/systemc-s$s.mlir"
-  export_kb=$(rss "$build/bin/korvo-translate" --export-systemc "$design" \
-    -o /dev/null)
-  parse_kb=$(rss "$build/bin/korvo-bench-translate" --parse-only "$design" \
-    -o /dev/null)
+  export_kb=$(rss "$build/bin/korvo-translate" --export-systemc "$design")
+  parse_kb=$(rss "$build/bin/korvo-bench-translate" --parse-only "$design")
   printf '%s\t%s\t%s\n' "$s" "$export_kb" "$parse_kb" >> "$out/memory.tsv"
 done
 
-python3 "$root/benchmarks/report.py" "$out/bench.json" "$out/memory.tsv"
+# Whole runs of the tools on one size, from text and from bytecode:
+# korvo-translate against mlir-translate's C++ emitter on the emitc twin,
+# and the parse-only driver for the share of reading the input.
+echo "timing whole runs at size $process_size" >&2
+s=$process_size
+for kind in systemc emitc; do
+  "$build/bin/korvo-opt" --emit-bytecode "$out/$kind-s$s.mlir" \
+    -o "$out/$kind-s$s.mlirbc"
+done
+translate=${MLIR_TRANSLATE:-mlir-translate-22}
+commands=()
+for ext in mlir mlirbc; do
+  commands+=(
+    "korvo-$ext=$build/bin/korvo-translate --export-systemc $out/systemc-s$s.$ext"
+    "korvo-parse-$ext=$build/bin/korvo-bench-translate --parse-only $out/systemc-s$s.$ext"
+    "cpp-$ext=$translate --mlir-to-cpp $out/emitc-s$s.$ext"
+    "cpp-parse-$ext=$build/bin/korvo-bench-translate --parse-only $out/emitc-s$s.$ext")
+done
+python3 "$root/benchmarks/whole_process.py" "$repetitions" \
+  "$out/process.tsv" "${commands[@]}"
+
+python3 "$root/benchmarks/report.py" "$out/bench.json" "$out/memory.tsv" \
+  "$out/process.tsv" "$s"

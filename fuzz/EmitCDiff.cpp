@@ -68,11 +68,16 @@ llvm::cl::opt<bool> ubsan(
     "ubsan",
     llvm::cl::desc("Build both sides with UndefinedBehaviorSanitizer, which "
                    "checks that the generator leaves undefined behaviour out"));
+llvm::cl::opt<bool> sizeTypes(
+    "size-types",
+    llvm::cl::desc("Also give values emitc's size_t, ssize_t and ptrdiff_t "
+                   "types, which changes every program"));
 llvm::cl::opt<std::string> compiler("cxx", llvm::cl::desc("C++ compiler"),
                                     llvm::cl::init("g++"));
 
 const char *const prelude = R"(#include <cstddef>
 #include <cstdint>
+#include <sys/types.h>
 
 inline uint64_t diff_mix(uint64_t h, uint64_t v) {
   return (h ^ v) * 1099511628211ull;
@@ -136,8 +141,8 @@ bool printBatch(llvm::ArrayRef<uint64_t> seeds, const ConstructSet &constructs,
   llvm::raw_string_ostream callStream(calls);
   for (uint64_t seed : seeds) {
     std::string suffix = std::to_string(seed);
-    RandomFunction function =
-        buildRandomEmitCFunction(*reference, "ref_" + suffix, seed, constructs);
+    RandomFunction function = buildRandomEmitCFunction(
+        *reference, "ref_" + suffix, seed, constructs, sizeTypes);
     appendAsSystemCFunction(&reference->getBody()->back(), *exported,
                             "dut_" + suffix);
     driver << "uint64_t ref_" << suffix << "("
@@ -318,7 +323,7 @@ bool runKept(llvm::ArrayRef<uint64_t> seeds, const ConstructSet &constructs,
             "replay: korvo-emitc-diff --seed=" + llvm::Twine(seed) +
             " --count=1 --ops=" + opsList +
             (noError.empty() ? "" : " --no-error=" + llvm::join(noError, ",")) +
-            (ubsan ? " --ubsan" : ""));
+            (ubsan ? " --ubsan" : "") + (sizeTypes ? " --size-types" : ""));
   return false;
 }
 

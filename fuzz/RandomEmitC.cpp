@@ -53,15 +53,21 @@ struct CType {
 };
 
 CType ctypeOf(Type type) {
-  if (isa<IndexType>(type))
+  if (isa<IndexType, emitc::SizeTType>(type))
     return {64, false};
+  if (isa<emitc::SignedSizeTType, emitc::PtrDiffTType>(type))
+    return {64, true};
   auto integer = cast<IntegerType>(type);
   return {integer.getWidth(), integer.isSigned()};
 }
 
 std::string ctypeName(Type type) {
-  if (isa<IndexType>(type))
+  if (isa<IndexType, emitc::SizeTType>(type))
     return "size_t";
+  if (isa<emitc::SignedSizeTType>(type))
+    return "ssize_t";
+  if (isa<emitc::PtrDiffTType>(type))
+    return "ptrdiff_t";
   CType c = ctypeOf(type);
   if (c.width == 1)
     return "bool";
@@ -169,7 +175,8 @@ struct Val {
 
 class Generator {
 public:
-  Generator(ModuleOp module, uint64_t seed, const ConstructSet &allowed)
+  Generator(ModuleOp module, uint64_t seed, const ConstructSet &allowed,
+            bool sizeTypes)
       : builder(module.getContext()), loc(builder.getUnknownLoc()),
         choices(seed), allowed(allowed) {
     builder.setInsertionPointToEnd(module.getBody());
@@ -180,6 +187,10 @@ public:
           IntegerType::get(context, width, IntegerType::Unsigned));
     }
     intTypes.push_back(builder.getIndexType());
+    if (sizeTypes)
+      llvm::append_values(intTypes, emitc::SizeTType::get(context),
+                          emitc::SignedSizeTType::get(context),
+                          emitc::PtrDiffTType::get(context));
     boolType = builder.getI1Type();
     hashType = IntegerType::get(context, 64, IntegerType::Unsigned);
   }
@@ -274,7 +285,9 @@ Attribute Generator::literal(Type type, Int &value) {
     value = narrowMin;
   if (!allows(Construct::WideConstant) && value > narrowMax)
     value &= narrowMax;
-  if (isa<IndexType>(type))
+  // The lowerings into emitc give the size types index values too.
+  if (isa<IndexType, emitc::SizeTType, emitc::SignedSizeTType,
+          emitc::PtrDiffTType>(type))
     return builder.getIndexAttr(int64_t(value));
   return IntegerAttr::get(type, APInt(c.width, uint64_t(value), c.isSigned));
 }
@@ -787,8 +800,9 @@ std::string constructNames() {
 
 RandomFunction buildRandomEmitCFunction(ModuleOp module, StringRef name,
                                         uint64_t seed,
-                                        const ConstructSet &allowed) {
-  return Generator(module, seed, allowed).build(name);
+                                        const ConstructSet &allowed,
+                                        bool sizeTypes) {
+  return Generator(module, seed, allowed, sizeTypes).build(name);
 }
 
 void appendAsSystemCFunction(Operation *op, ModuleOp module, StringRef name) {

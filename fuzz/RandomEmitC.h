@@ -75,11 +75,14 @@ struct RandomFunction {
 };
 
 /// Appends to `module` an emitc.func `name` returning ui64, built from
-/// `seed` with the constructs in `allowed`, and chooses its inputs. Calls
-/// `diff_mix(uint64_t, uint64_t)`, which the caller declares.
+/// `seed` with the constructs in `allowed`, and chooses its inputs. With
+/// `sizeTypes`, values may also have emitc's size_t, ssize_t and ptrdiff_t
+/// types, which changes every program. Calls `diff_mix(uint64_t, uint64_t)`,
+/// which the caller declares.
 RandomFunction buildRandomEmitCFunction(mlir::ModuleOp module,
                                         llvm::StringRef name, uint64_t seed,
-                                        const ConstructSet &allowed);
+                                        const ConstructSet &allowed,
+                                        bool sizeTypes);
 
 /// Appends to `module` a systemc.cpp.func `name` with the body and
 /// signature of `func`, its returns made systemc.cpp.return.

@@ -26,6 +26,7 @@
 #include "llvm/Support/ProgramStack.h"
 #include "llvm/Support/Threading.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -81,7 +82,7 @@ public:
         typePatterns(std::move(typePatterns)),
         attrPatterns(std::move(attrPatterns)), os(os), currentLoc(loc),
         flushBeforeDiagnostics(loc->getContext(), [this](mlir::Diagnostic &) {
-          if (llvm::get_threadid() == printingThread)
+          if (isPrintingOnCurrentThread())
             flushPending();
           return mlir::failure();
         }) {}
@@ -140,6 +141,13 @@ public:
     depthLimit = 0;
   }
   bool isStopped() const { return depthLimit == 0; }
+  /// Whether the calling thread is the one this printer prints on: the
+  /// thread that a diagnostic raised while printing comes from. Deep parts
+  /// print on a thread of their own, so this may be asked from any thread.
+  bool isPrintingOnCurrentThread() const {
+    return llvm::get_threadid() ==
+           printingThread.load(std::memory_order_relaxed);
+  }
   /// Whether unverified IR dropped one of `op`'s operands. Inline: it runs
   /// for every operation printed.
   static bool hasMissingOperand(mlir::Operation *op) {
@@ -185,7 +193,7 @@ private:
     uintptr_t position = stackPosition();
     if (nestingDepth++ == 0) {
       stackBase = position;
-      printingThread = llvm::get_threadid();
+      printingThread.store(llvm::get_threadid(), std::memory_order_relaxed);
     }
     if (LLVM_UNLIKELY(stackBase - position > stackBudget))
       runOnFreshStack(body);
@@ -296,11 +304,13 @@ private:
   mlir::raw_indented_ostream &os;
   bool emissionFailed = false;
   mlir::Location currentLoc;
+  /// Read by the diagnostic handler below on every thread that reports, so
+  /// set before the handler is registered.
+  std::atomic<uint64_t> printingThread = llvm::get_threadid();
   /// Whatever reports a diagnostic, text printed before it reaches the
   /// stream first: a handler may write to the same stream. Only the thread
   /// printing has text to hand over.
   mlir::ScopedDiagnosticHandler flushBeforeDiagnostics;
-  uint64_t printingThread = llvm::get_threadid();
   OpInfoCache opInfo;
   unsigned nestingDepth = 0;
   /// `maxNestingDepth`, or 0 once stopped, which the depth check then meets.

@@ -19,7 +19,10 @@ namespace korvo {
 namespace ExportSystemC {
 
 /// Callbacks that add a caller's own patterns to the sets an export prints
-/// with. Any of them may be empty.
+/// with. Any of them may be empty. An export runs them once; the split export
+/// on a context with multithreading runs them once for each thread that
+/// prints files, possibly on several threads at once. The patterns of one
+/// run print on one thread at a time.
 struct PatternPopulation {
   std::function<void(EmissionPatternSet<OpEmissionPatternBase> &,
                      mlir::MLIRContext *)>

@@ -8,14 +8,19 @@ using namespace korvo::ExportSystemC;
 
 ExportLimits::ExportLimits(mlir::Operation *root, const ExportOptions &options)
     : root(root), maxOutputBytes(options.maxOutputBytes),
-      maxErrors(options.maxErrors),
-      handler(root->getContext(),
-              [this](mlir::Diagnostic &diag) { return filter(diag); }) {}
+      maxErrors(options.maxErrors) {
+  handler.emplace(root->getContext(),
+                  [this](mlir::Diagnostic &diag) { return filter(diag); });
+}
+
+ExportLimits::ExportLimits(const ExportLimits &exportLimits, ForOneFile)
+    : root(exportLimits.root), maxOutputBytes(exportLimits.maxOutputBytes),
+      maxErrors(exportLimits.maxErrors) {}
 
 void ExportLimits::stop() {
   stopped = true;
-  if (printer)
-    printer->stop();
+  if (EmissionPrinter *active = printer.load(std::memory_order_relaxed))
+    active->stop();
 }
 
 void ExportLimits::LimitedStream::write_impl(const char *ptr, size_t size) {
@@ -52,4 +57,21 @@ mlir::LogicalResult ExportLimits::filter(mlir::Diagnostic &diag) {
       << "): the export stopped here (raise the limit with "
          "--export-max-errors)";
   return mlir::failure();
+}
+
+bool ExportLimits::admits(const ExportLimits &file,
+                          llvm::ArrayRef<mlir::Diagnostic> diagnostics) const {
+  if (stopped || file.stopped)
+    return false;
+  if (maxOutputBytes && written + file.written > maxOutputBytes)
+    return false;
+  if (!maxErrors)
+    return true;
+  // The file's own limits already dropped its repeats.
+  unsigned newErrors = 0;
+  for (const mlir::Diagnostic &diag : diagnostics)
+    if (diag.getSeverity() == mlir::DiagnosticSeverity::Error &&
+        !reported.count({diag.getLocation().getAsOpaquePointer(), diag.str()}))
+      ++newErrors;
+  return errors + newErrors < maxErrors;
 }

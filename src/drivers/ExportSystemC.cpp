@@ -1,6 +1,7 @@
 //===- ExportSystemC.cpp - Single-header and split SystemC export ---------===//
 
 #include "ExportLimits.h"
+#include "SplitScheduler.h"
 #include "StandaloneHeaders.h"
 
 #include "systemc-export/AtomicOutputFile.h"
@@ -26,16 +27,25 @@
 #include "llvm/Support/Path.h"
 #include "llvm/Support/raw_ostream.h"
 
+#include <atomic>
+#include <mutex>
 #include <optional>
 
 using namespace korvo::ExportSystemC;
 
+namespace {
+/// The sets a printer dispatches through.
+struct PrinterPatterns {
+  FrozenOpEmissionPatternSet ops;
+  FrozenTypeEmissionPatternSet types;
+  FrozenAttrEmissionPatternSet attrs;
+};
+} // namespace
+
 /// The library's patterns with the switches of `options`, between the
 /// caller's.
-static EmissionPrinter makePrinter(mlir::Operation *root,
-                                   mlir::raw_indented_ostream &os,
-                                   const ExportOptions &options) {
-  mlir::MLIRContext *context = root->getContext();
+static PrinterPatterns makePatterns(mlir::MLIRContext *context,
+                                    const ExportOptions &options) {
   SystemCEmitterSwitches switches;
   switches.namedHierarchy = options.namedHierarchy;
   switches.inlineFunctions = options.inlineFunctions;
@@ -68,9 +78,40 @@ static EmissionPrinter makePrinter(mlir::Operation *root,
   if (options.patternsAfter.attrs)
     options.patternsAfter.attrs(attrPatterns);
 
-  return EmissionPrinter(std::move(opPatterns), std::move(typePatterns),
-                         std::move(attrPatterns), os, root->getLoc());
+  return {std::move(opPatterns), std::move(typePatterns),
+          std::move(attrPatterns)};
 }
+
+namespace {
+/// Pattern sets for the files of a split export. Building them costs more
+/// than printing a small module, so each is built once for a thread that
+/// prints, not for every file; no two files use one at the same time, so a
+/// caller's patterns need not be safe to share between threads.
+class PatternPool {
+public:
+  PatternPool(mlir::MLIRContext *context, const ExportOptions &options)
+      : context(context), options(options) {}
+
+  PrinterPatterns take() {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (!idle.empty())
+        return idle.pop_back_val();
+    }
+    return makePatterns(context, options);
+  }
+  void giveBack(PrinterPatterns patterns) {
+    std::lock_guard<std::mutex> lock(mutex);
+    idle.push_back(std::move(patterns));
+  }
+
+private:
+  mlir::MLIRContext *context;
+  const ExportOptions &options;
+  std::mutex mutex;
+  llvm::SmallVector<PrinterPatterns> idle;
+};
+} // namespace
 
 namespace {
 /// What one file holds: operations printed in order, with the local includes
@@ -86,7 +127,7 @@ static llvm::LogicalResult emitFile(const FileContents &contents,
                                     llvm::StringRef fileName,
                                     llvm::StringRef guard,
                                     llvm::raw_ostream &os, ExportLimits &limits,
-                                    const ExportOptions &options) {
+                                    const PrinterPatterns &patterns) {
   ExportLimits::LimitedStream limitedOs(os, limits);
   mlir::raw_indented_ostream indentedOs(limitedOs);
   indentedOs << "// " << fileName << "\n";
@@ -95,8 +136,8 @@ static llvm::LogicalResult emitFile(const FileContents &contents,
 
   bool failed = false;
   if (!contents.operations.empty()) {
-    EmissionPrinter printer =
-        makePrinter(contents.operations.front(), indentedOs, options);
+    EmissionPrinter printer(patterns.ops, patterns.types, patterns.attrs,
+                            indentedOs, contents.operations.front()->getLoc());
     limits.setPrinter(&printer);
     for (auto [index, op] : llvm::enumerate(contents.operations)) {
       if (index == contents.numIncludes)
@@ -149,7 +190,7 @@ llvm::LogicalResult korvo::ExportSystemC::exportSystemC(
   contents.operations = op;
   return emitFile(contents, options.headerFileName,
                   getPortableIncludeGuard(options.headerFileName), os, limits,
-                  options);
+                  makePatterns(module.getContext(), options));
 }
 
 /// Whether `name` + ".h" names a file directly inside a directory on any
@@ -186,20 +227,31 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
   }
   ExportLimits limits(module.getOperation(), options);
   // Every file starts with all of the module's include directives.
-  llvm::SmallVector<mlir::Operation *, 6> operations;
+  llvm::SmallVector<mlir::Operation *, 6> includes;
   module.walk([&](mlir::emitc::IncludeOp include) {
-    operations.push_back(include.getOperation());
+    includes.push_back(include.getOperation());
   });
-  size_t numIncludes = operations.size();
 
   // Diagnostics below name the symbol by its location alone: attaching the
   // operation would print all of it, which for a deep design takes more
   // stack than printing it did.
-  AtomicOutputFile file;
-  for (mlir::Operation &op : module.getBody()->getOperations()) {
-    auto symbol = llvm::dyn_cast<mlir::SymbolOpInterface>(&op);
-    if (!symbol)
-      continue;
+  llvm::SmallVector<mlir::Operation *> symbols;
+  for (mlir::Operation &op : module.getBody()->getOperations())
+    if (llvm::isa<mlir::SymbolOpInterface>(&op))
+      symbols.push_back(&op);
+  auto getPath = [&](mlir::Operation &op) {
+    llvm::SmallString<128> path(directory);
+    llvm::sys::path::append(
+        path, llvm::cast<mlir::SymbolOpInterface>(&op).getName() + ".h");
+    return path;
+  };
+
+  PatternPool pool(module.getContext(), options);
+  std::atomic<bool> directoryMade = false;
+  auto print = [&](size_t index, AtomicOutputFile &file,
+                   ExportLimits &fileLimits) -> llvm::LogicalResult {
+    mlir::Operation &op = *symbols[index];
+    auto symbol = llvm::cast<mlir::SymbolOpInterface>(&op);
 
     // The name comes from the input, so it must not lead the file out of the
     // directory.
@@ -212,12 +264,16 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
              << escaped << "\": its name is not a plain file name";
     }
 
-    if (std::error_code error = llvm::sys::fs::create_directories(directory))
-      return module.emitError("cannot create output directory \"")
-             << directory << "\": " << error.message();
+    // Once made, the directory is taken to stay: asking again for every one
+    // of many small files costs more than printing some of them.
+    if (!directoryMade) {
+      if (std::error_code error = llvm::sys::fs::create_directories(directory))
+        return module.emitError("cannot create output directory \"")
+               << directory << "\": " << error.message();
+      directoryMade = true;
+    }
 
-    llvm::SmallString<128> path(directory);
-    llvm::sys::path::append(path, name + ".h");
+    llvm::SmallString<128> path = getPath(op);
 
     // The file is written beside its path and renamed into place: a file
     // that failed, or did not reach the disk completely, replaces nothing.
@@ -225,11 +281,11 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
       return module.emitError("cannot open output file '")
              << path << "': " << error.message();
 
-    operations.resize(numIncludes);
+    llvm::SmallVector<mlir::Operation *, 6> operations(includes);
     operations.push_back(&op);
     FileContents contents;
     contents.operations = operations;
-    contents.numIncludes = numIncludes;
+    contents.numIncludes = includes.size();
     // A standalone header reads the same wherever it is written.
     std::string title = path.str().str();
     std::string guard = getIncludeGuard(path);
@@ -240,15 +296,27 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
       localIncludes = standalone->getHeadersReferencedBy(&op);
       contents.localIncludes = localIncludes;
     }
-    if (llvm::failed(
-            emitFile(contents, title, guard, file.os(), limits, options))) {
+    PrinterPatterns patterns = pool.take();
+    llvm::LogicalResult printed =
+        emitFile(contents, title, guard, file.os(), fileLimits, patterns);
+    pool.giveBack(std::move(patterns));
+    if (llvm::failed(printed)) {
       file.discard();
       return mlir::emitError(op.getLoc(), "failed to emit to file \"")
              << path << "\"";
     }
+    return llvm::success();
+  };
+
+  auto commit = [&](size_t index,
+                    AtomicOutputFile &file) -> llvm::LogicalResult {
+    mlir::Operation &op = *symbols[index];
     if (std::error_code error = file.commit())
       return mlir::emitError(op.getLoc(), "cannot write output file \"")
-             << path << "\": " << error.message();
-  }
-  return llvm::success();
+             << getPath(op) << "\": " << error.message();
+    return llvm::success();
+  };
+
+  return writeFilesInOrder(module.getContext(), symbols.size(), limits,
+                           {print, commit});
 }

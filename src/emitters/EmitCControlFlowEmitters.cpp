@@ -219,11 +219,10 @@ private:
   /// allow to be narrowed to from the negative one.
   static void emitCaseValue(int64_t value, Type type,
                             EmissionPrinter &printer) {
-    auto integer = dyn_cast<IntegerType>(type);
-    bool isUnsigned = isa<IndexType>(type) || (integer && !integer.isSigned());
-    if (value >= 0 || !isUnsigned)
+    std::optional<IntegerLayout> layout = getIntegerLayout(type);
+    if (value >= 0 || !layout || layout->isSigned)
       return (void)(printer << value);
-    unsigned width = integer ? integer.getWidth() : 64;
+    unsigned width = layout->width;
     llvm::APInt bits(64, value, /*isSigned=*/true);
     llvm::SmallString<24> digits;
     bits.zextOrTrunc(width).toStringUnsigned(digits);

@@ -2,7 +2,8 @@
 //
 // Include directives, opaque calls, casts, address-of and dereference,
 // constants and local variables of MLIR's emitc dialect, with its opaque,
-// pointer and lvalue types and its opaque attribute.
+// pointer, size and lvalue types and its opaque attribute, and the casts its
+// lowerings leave between index and size_t.
 //
 //===----------------------------------------------------------------------===//
 
@@ -14,6 +15,7 @@
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/BuiltinAttributes.h"
+#include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/BuiltinTypes.h"
 #include "llvm/ADT/STLExtras.h"
 
@@ -160,13 +162,12 @@ private:
     auto source = op.getSource()
                       ? dyn_cast<IntegerType>(op.getSource().getType())
                       : IntegerType();
-    Type dest = op.getDest().getType();
-    auto integer = dyn_cast<IntegerType>(dest);
-    unsigned width = integer ? integer.getWidth() : 64;
-    if (!source || !source.isSigned() || source.getWidth() >= width ||
-        !(isa<IndexType>(dest) || (integer && !integer.isSigned())))
+    std::optional<IntegerLayout> dest =
+        getIntegerLayout(op.getDest().getType());
+    if (!source || !source.isSigned() || !dest || dest->isSigned ||
+        source.getWidth() >= dest->width)
       return {};
-    return IntegerType::get(op.getContext(), width, IntegerType::Signed);
+    return IntegerType::get(op.getContext(), dest->width, IntegerType::Signed);
   }
 
   /// Whether g++ takes `source` converted to bool for a mistyped logical
@@ -187,12 +188,27 @@ private:
   }
 };
 
+/// `attr` as the value it gives a constant or variable of `type`: the
+/// lowerings give those of the signed size types index values, which mean
+/// their signed value there.
+static Attribute getValueOfType(Attribute attr, Type type) {
+  auto integer = dyn_cast_if_present<IntegerAttr>(attr);
+  std::optional<IntegerLayout> layout = getIntegerLayout(type);
+  if (!integer || !isa<IndexType>(integer.getType()) || !layout ||
+      !layout->isSigned)
+    return attr;
+  return IntegerAttr::get(
+      IntegerType::get(type.getContext(), 64, IntegerType::Signed),
+      integer.getValue().sextOrTrunc(64));
+}
+
 struct ConstantEmitter
     : ExpressionEmitter<emitc::ConstantOp, Precedence::Atom> {
   using ExpressionEmitter::ExpressionEmitter;
 
   void emitInlined(Value value, EmissionPrinter &printer) override {
-    printer.emitAttr(value.getDefiningOp<emitc::ConstantOp>().getValue());
+    printer.emitAttr(getValueOfType(
+        value.getDefiningOp<emitc::ConstantOp>().getValue(), value.getType()));
   }
 };
 
@@ -201,21 +217,21 @@ struct VariableEmitter : OpEmissionPattern<emitc::VariableOp> {
 
   InlineMatch matchInlinable(Value value) override {
     auto op = value.getDefiningOp<emitc::VariableOp>();
-    if (!op || !getName(op))
+    if (!op || !hasUsableName(op))
       return {};
     return Precedence::Atom;
   }
 
   void emitInlined(Value value, EmissionPrinter &printer) override {
-    printer << getName(value.getDefiningOp<emitc::VariableOp>()).getValue();
+    emitName(value.getDefiningOp<emitc::VariableOp>(), printer);
   }
 
   void emitStatement(emitc::VariableOp op, EmissionPrinter &printer) override {
     emitDeclarator(
         op.getResult().getType(),
         [&] {
-          if (StringAttr name = getName(op))
-            printer << name.getValue();
+          if (hasUsableName(op))
+            emitName(op, printer);
           else
             printer.emitError(op.getOperation(),
                               "needs a string attribute 'name' to be declared");
@@ -226,15 +242,63 @@ struct VariableEmitter : OpEmissionPattern<emitc::VariableOp> {
     auto opaque = dyn_cast_or_null<emitc::OpaqueAttr>(value);
     if (value && !(opaque && opaque.getValue().empty())) {
       printer << " = ";
-      printer.emitAttr(value);
+      Type type = op.getResult().getType();
+      if (auto lvalue = dyn_cast<emitc::LValueType>(type))
+        type = lvalue.getValueType();
+      printer.emitAttr(getValueOfType(value, type));
     }
     printer << ";\n";
   }
 
 private:
-  /// The variable's name; inherent attributes are looked at before the others.
-  static StringAttr getName(emitc::VariableOp op) {
-    return op->getAttrOfType<StringAttr>("name");
+  /// A string name, or none: the lowerings into emitc leave their variables
+  /// unnamed, and those get a local's name. Inherent attributes are looked
+  /// at before the others.
+  static bool hasUsableName(emitc::VariableOp op) {
+    Attribute name = op->getAttr("name");
+    return !name || isa<StringAttr>(name);
+  }
+
+  static void emitName(emitc::VariableOp op, EmissionPrinter &printer) {
+    if (auto name = op->getAttrOfType<StringAttr>("name"))
+      printer << name.getValue();
+    else
+      printer << printer.getLocalName(op.getResult());
+  }
+};
+
+/// What the lowerings into emitc leave between a builtin type and the emitc
+/// type that stands for it where no pattern converted both ends, such as
+/// index and size_t at a function's boundary: both print as one C++ type, so
+/// the value stands for itself.
+struct UnrealizedCastEmitter : OpEmissionPattern<UnrealizedConversionCastOp> {
+  using OpEmissionPattern::OpEmissionPattern;
+
+  InlineMatch matchInlinable(Value value) override {
+    if (!value.getDefiningOp<UnrealizedConversionCastOp>())
+      return {};
+    return Precedence::Postfix;
+  }
+
+  /// Whatever binds less tightly than a postfix expression is wrapped, so
+  /// that the cast's precedence is known before its operand is printed.
+  void emitInlined(Value value, EmissionPrinter &printer) override {
+    auto op = value.getDefiningOp<UnrealizedConversionCastOp>();
+    if (op->getNumOperands() != 1 || op->getNumResults() != 1 ||
+        !standsForItself(op->getOperand(0).getType(), value.getType()))
+      return reportError(op,
+                         "converts between types that C++ does not hold "
+                         "alike; run --reconcile-unrealized-casts after the "
+                         "lowerings",
+                         printer);
+    printer.getInlinable(op->getOperand(0))
+        .emitWithParensOnLowerPrecedence(Precedence::Unary);
+  }
+
+private:
+  static bool standsForItself(Type from, Type to) {
+    return from == to || (isa<IndexType, emitc::SizeTType>(from) &&
+                          isa<IndexType, emitc::SizeTType>(to));
   }
 };
 
@@ -248,6 +312,28 @@ struct PointerTypeEmitter : TypeEmissionPattern<emitc::PointerType> {
   void emitType(emitc::PointerType type, EmissionPrinter &printer) override {
     printer.emitType(type.getPointee());
     printer << "*";
+  }
+};
+
+/// The names MLIR's own C++ emitter gives them. `size_t` and `ptrdiff_t`
+/// come with <cstddef>, `ssize_t` with POSIX's <sys/types.h>; the design's
+/// includes bring them, as they do for translateToCpp's output.
+struct SizeTTypeEmitter : TypeEmissionPattern<emitc::SizeTType> {
+  void emitType(emitc::SizeTType type, EmissionPrinter &printer) override {
+    printer << "size_t";
+  }
+};
+
+struct SignedSizeTTypeEmitter : TypeEmissionPattern<emitc::SignedSizeTType> {
+  void emitType(emitc::SignedSizeTType type,
+                EmissionPrinter &printer) override {
+    printer << "ssize_t";
+  }
+};
+
+struct PtrDiffTTypeEmitter : TypeEmissionPattern<emitc::PtrDiffTType> {
+  void emitType(emitc::PtrDiffTType type, EmissionPrinter &printer) override {
+    printer << "ptrdiff_t";
   }
 };
 
@@ -268,8 +354,8 @@ struct OpaqueAttrEmitter : AttrEmissionPattern<emitc::OpaqueAttr> {
 void korvo::ExportSystemC::populateEmitCOpEmitters(
     EmissionPatternSet<OpEmissionPatternBase> &patterns, MLIRContext *context) {
   patterns.add<IncludeEmitter, AddressOfOpEmitter, DereferenceOpEmitter,
-               CallOpEmitter, CastOpEmitter, ConstantEmitter, VariableEmitter>(
-      context);
+               CallOpEmitter, CastOpEmitter, ConstantEmitter, VariableEmitter,
+               UnrealizedCastEmitter>(context);
   populateEmitCOperatorEmitters(patterns, context);
   populateEmitCControlFlowEmitters(patterns, context);
   populateEmitCFunctionEmitters(patterns, context);
@@ -277,7 +363,9 @@ void korvo::ExportSystemC::populateEmitCOpEmitters(
 
 void korvo::ExportSystemC::populateEmitCTypeEmitters(
     EmissionPatternSet<TypeEmissionPatternBase> &patterns) {
-  patterns.add<OpaqueTypeEmitter, PointerTypeEmitter, LValueTypeEmitter>();
+  patterns
+      .add<OpaqueTypeEmitter, PointerTypeEmitter, SizeTTypeEmitter,
+           SignedSizeTTypeEmitter, PtrDiffTTypeEmitter, LValueTypeEmitter>();
 }
 
 void korvo::ExportSystemC::populateEmitCAttrEmitters(

@@ -140,10 +140,10 @@ static bool needsCastBack(Operation *op) {
       op->getNumOperands() == 0)
     return false;
   Type type = op->getResult(0).getType();
-  auto integer = dyn_cast<IntegerType>(type);
-  if (!integer && !isa<IndexType>(type))
+  std::optional<IntegerLayout> layout = getIntegerLayout(type);
+  if (!layout)
     return false;
-  if (integer && integer.getWidth() < 32)
+  if (layout->width < 32)
     return true;
   // A shift has the type of its left operand.
   bool isShift = isa<emitc::BitwiseLeftShiftOp, emitc::BitwiseRightShiftOp>(op);
@@ -238,12 +238,10 @@ static IntegerAttr getIntegerConstant(Value value) {
 /// long with the suffix wide values get; 8- and 16-bit values are promoted
 /// to int either way.
 static LiteralType getLiteralType(Value value, IntegerAttr attr) {
-  Type type = value.getType();
-  auto integer = dyn_cast<IntegerType>(type);
-  if (!integer && !isa<IndexType>(type))
+  std::optional<IntegerLayout> layout = getIntegerLayout(value.getType());
+  if (!layout)
     return LiteralType::Exact;
-  unsigned width = integer ? integer.getWidth() : 64;
-  bool isSigned = integer && integer.isSigned();
+  auto [width, isSigned] = *layout;
   const APInt &bits = attr.getValue();
   if (width == 32) {
     if (!isSigned)

@@ -7,6 +7,7 @@
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/BuiltinOps.h"
+#include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/SmallVector.h"
 
 using namespace mlir;
@@ -15,6 +16,16 @@ using namespace korvo::ExportSystemC;
 /// How far the search for the places where a value is printed goes; beyond
 /// it, the value is held in a local, which always keeps the meaning.
 static constexpr unsigned searchLimit = 64;
+
+std::optional<IntegerLayout> korvo::ExportSystemC::getIntegerLayout(Type type) {
+  if (auto integer = dyn_cast<IntegerType>(type))
+    return IntegerLayout{integer.getWidth(), integer.isSigned()};
+  if (isa<IndexType, emitc::SizeTType>(type))
+    return IntegerLayout{64, false};
+  if (isa<emitc::SignedSizeTType, emitc::PtrDiffTType>(type))
+    return IntegerLayout{64, true};
+  return std::nullopt;
+}
 
 bool korvo::ExportSystemC::isInExpression(Operation *op) {
   return isa_and_nonnull<emitc::ExpressionOp>(op->getParentOp());
@@ -49,15 +60,16 @@ Operation *korvo::ExportSystemC::getDefinition(Value value) {
 /// Operations that compute a value from their operands and nothing else, and
 /// are printed where their results are used.
 static bool isPureExpression(Operation *op) {
-  return isa<
-      emitc::AddOp, emitc::SubOp, emitc::MulOp, emitc::DivOp, emitc::RemOp,
-      emitc::BitwiseAndOp, emitc::BitwiseOrOp, emitc::BitwiseXorOp,
-      emitc::BitwiseNotOp, emitc::BitwiseLeftShiftOp,
-      emitc::BitwiseRightShiftOp, emitc::LogicalAndOp, emitc::LogicalOrOp,
-      emitc::LogicalNotOp, emitc::UnaryMinusOp, emitc::UnaryPlusOp,
-      emitc::CmpOp, emitc::ConditionalOp, emitc::ConstantOp, emitc::LiteralOp,
-      emitc::CastOp, emitc::AddressOfOp, emitc::DereferenceOp, emitc::MemberOp,
-      emitc::MemberOfPtrOp, emitc::SubscriptOp, emitc::GetGlobalOp>(op);
+  return isa<emitc::AddOp, emitc::SubOp, emitc::MulOp, emitc::DivOp,
+             emitc::RemOp, emitc::BitwiseAndOp, emitc::BitwiseOrOp,
+             emitc::BitwiseXorOp, emitc::BitwiseNotOp,
+             emitc::BitwiseLeftShiftOp, emitc::BitwiseRightShiftOp,
+             emitc::LogicalAndOp, emitc::LogicalOrOp, emitc::LogicalNotOp,
+             emitc::UnaryMinusOp, emitc::UnaryPlusOp, emitc::CmpOp,
+             emitc::ConditionalOp, emitc::ConstantOp, emitc::LiteralOp,
+             emitc::CastOp, emitc::AddressOfOp, emitc::DereferenceOp,
+             emitc::MemberOp, emitc::MemberOfPtrOp, emitc::SubscriptOp,
+             emitc::GetGlobalOp, UnrealizedConversionCastOp>(op);
 }
 
 /// Whether `value` is computed from constants alone, as far as the search
@@ -88,12 +100,18 @@ Operation *korvo::ExportSystemC::getRootDefinition(Value value) {
 
 bool korvo::ExportSystemC::isComplementOfVariable(Value value) {
   Operation *def = getRootDefinition(value);
-  // Casts are looked through; unverified IR may cycle.
+  // Casts and signs are looked through, but not a cast to bool, which holds
+  // no complement any more; unverified IR may cycle.
   for (unsigned depth = 0;
-       depth < searchLimit && isa_and_nonnull<emitc::CastOp>(def) &&
+       depth < searchLimit &&
+       isa_and_nonnull<emitc::CastOp, emitc::UnaryMinusOp, emitc::UnaryPlusOp>(
+           def) &&
        def->getNumOperands() == 1;
-       ++depth)
+       ++depth) {
+    if (def->getNumResults() == 1 && def->getResult(0).getType().isInteger(1))
+      return false;
     def = getRootDefinition(def->getOperand(0));
+  }
   if (!isa_and_nonnull<emitc::BitwiseNotOp>(def) || def->getNumOperands() != 1)
     return false;
   return !isComputedFromConstants(def->getOperand(0));
@@ -250,6 +268,9 @@ static bool canPrintAt(Operation *op, Access access, Value variable,
 
 bool korvo::ExportSystemC::isPrinted(Value result) {
   llvm::SmallVector<Value> worklist = {result};
+  // A value reached along several paths is looked at once, so that a value
+  // used many times is not taken for printed only because the search ended.
+  llvm::SmallDenseSet<Value, 16> seen = {result};
   unsigned visited = 0;
   while (!worklist.empty()) {
     for (OpOperand &use : worklist.pop_back_val().getUses()) {
@@ -261,7 +282,8 @@ bool korvo::ExportSystemC::isPrinted(Value result) {
       if (auto expression = dyn_cast<emitc::ExpressionOp>(user)) {
         Region &body = expression->getRegion(0);
         if (!body.empty() && use.getOperandNumber() < body.getNumArguments())
-          worklist.push_back(body.getArgument(use.getOperandNumber()));
+          if (seen.insert(body.getArgument(use.getOperandNumber())).second)
+            worklist.push_back(body.getArgument(use.getOperandNumber()));
         continue;
       }
       if (isa<emitc::YieldOp>(user) && isInExpression(user))
@@ -273,7 +295,8 @@ bool korvo::ExportSystemC::isPrinted(Value result) {
            user->getNumResults() == 1 && !mayWrite(user));
       if (!printsAtUses)
         return true;
-      worklist.push_back(user->getResult(0));
+      if (seen.insert(user->getResult(0)).second)
+        worklist.push_back(user->getResult(0));
     }
   }
   return false;

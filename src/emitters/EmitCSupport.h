@@ -14,6 +14,8 @@
 #include "mlir/IR/Operation.h"
 #include "llvm/ADT/STLFunctionalExtras.h"
 
+#include <optional>
+
 namespace korvo {
 namespace ExportSystemC {
 
@@ -28,6 +30,17 @@ void populateEmitCFunctionEmitters(
     mlir::MLIRContext *context);
 void populateEmitCInitializerEmitters(
     EmissionPatternSet<AttrEmissionPatternBase> &patterns);
+
+/// The width and signedness of the C++ integer type that a type prints as.
+struct IntegerLayout {
+  unsigned width;
+  bool isSigned;
+};
+
+/// The layout of builtin integers, of index and of emitc's `size_t`,
+/// `ssize_t` and `ptrdiff_t`, the last four 64 bits wide; none for any other
+/// type.
+std::optional<IntegerLayout> getIntegerLayout(mlir::Type type);
 
 /// Whether `op` is part of an `emitc.expression`, which is printed as the one
 /// C++ expression the user wrote.
@@ -48,8 +61,8 @@ mlir::Value getYielded(mlir::emitc::ExpressionOp op);
 /// expression the one that defines what it yields.
 mlir::Operation *getRootDefinition(mlir::Value value);
 
-/// Whether `value` is, cast or not, the complement of something other than
-/// a constant. g++ guesses the width the complemented value was widened
+/// Whether `value` is, cast or signed or not, the complement of something
+/// other than a constant. g++ guesses the width the complemented value was widened
 /// from and warns wherever the complement is compared or tested, unless it
 /// is combined further: `(~x | 0)`.
 bool isComplementOfVariable(mlir::Value value);

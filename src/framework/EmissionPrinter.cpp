@@ -61,17 +61,17 @@ void EmissionPrinter::emitInlinedGuarded(OpEmissionPatternBase &pattern,
 
 void EmissionPrinter::runOnFreshStack(llvm::function_ref<void()> body) {
   uintptr_t callerBase = stackBase, callerBudget = stackBudget;
-  uint64_t callerThread = printingThread;
+  uint64_t callerThread = printingThread.load(std::memory_order_relaxed);
   // Without split stacks, LLVM runs this on a thread of its own and joins it.
   llvm::runOnNewStack(freshStackSize, [&] {
     stackBase = stackPosition();
     stackBudget = freshStackBudget;
-    printingThread = llvm::get_threadid();
+    printingThread.store(llvm::get_threadid(), std::memory_order_relaxed);
     body();
   });
   stackBase = callerBase;
   stackBudget = callerBudget;
-  printingThread = callerThread;
+  printingThread.store(callerThread, std::memory_order_relaxed);
 }
 
 /// The numbers of operands and results that `name`'s traits declare;

@@ -29,6 +29,7 @@ int main(int argc, char **argv) {
   mlir::registerConvertMathToEmitC();
   mlir::registerConvertMemRefToEmitC();
   mlir::registerConvertToEmitC();
+  mlir::registerReconcileUnrealizedCastsPass();
   mlir::emitc::registerEmitCPasses();
 
   korvo::systemc::registerSystemCCheckPass();

@@ -1,6 +1,7 @@
 // Constructs the emitc patterns cannot print: calls with template arguments
-// or two results, variables without a string name, and attributes no pattern
-// knows. Each leaves its placeholder and a diagnostic, and the export fails.
+// or two results, variables whose name is not a string, and attributes no
+// pattern knows. Each leaves its placeholder and a diagnostic, and the export
+// fails.
 // RUN: korvo-translate --export-systemc --split-input-file --verify-diagnostics %s | FileCheck %s --strict-whitespace --match-full-lines
 // RUN: not korvo-translate --export-systemc --split-input-file %s -o /dev/null 2>/dev/null
 
@@ -38,23 +39,20 @@ emitc.call_opaque "useSecond"(%two#1) : (i32) -> ()
 
 // -----
 
-// A variable without a string name cannot be declared nor named.
+// A variable whose name is not a string cannot be declared nor named.
 // CHECK:#define STDOUT_H
 // CHECK-EMPTY:
-// CHECK-NEXT:uint32_t <<ERROR (needs a string attribute 'name' to be declared)>> = 1;
 // CHECK-NEXT:int16_t <<ERROR (needs a string attribute 'name' to be declared)>> = 2;
-// CHECK-NEXT:use(&<<INVALID VALUE TO INLINE ({{.*}} = "emitc.variable"() <{value = 1 : i32}> : () -> !emitc.lvalue<i32>)>>);
+// CHECK-NEXT:use(&<<INVALID VALUE TO INLINE ({{.*}} = "emitc.variable"() <{value = 2 : si16}> {name = 3 : i32} : () -> !emitc.lvalue<si16>)>>);
 // CHECK-EMPTY:
 // CHECK-NEXT:#endif // STDOUT_H
 
 // expected-error @+2 {{'emitc.variable' op needs a string attribute 'name' to be declared}}
 // expected-error @+1 {{inlining not supported for value}}
-%unnamed = "emitc.variable"() <{value = 1 : i32}> : () -> !emitc.lvalue<i32>
-// expected-error @+1 {{'emitc.variable' op needs a string attribute 'name' to be declared}}
 %numbered = "emitc.variable"() <{value = 2 : si16}> {name = 3 : i32} : () -> !emitc.lvalue<si16>
 // expected-note @+1 {{requested to be inlined here}}
-%addr = emitc.address_of %unnamed : !emitc.lvalue<i32>
-emitc.call_opaque "use"(%addr) : (!emitc.ptr<i32>) -> ()
+%addr = emitc.address_of %numbered : !emitc.lvalue<si16>
+emitc.call_opaque "use"(%addr) : (!emitc.ptr<si16>) -> ()
 
 // -----
 
@@ -71,3 +69,28 @@ emitc.call_opaque "use"(%addr) : (!emitc.ptr<i32>) -> ()
 emitc.call_opaque "constant"(%f) : (f32) -> ()
 // expected-error @+1 {{no emission pattern found for attribute 2.500000e+00 : f64}}
 emitc.call_opaque "argument"() {args = [2.5 : f64, 1 : i32]} : () -> ()
+
+// -----
+
+// A cast the lowerings leave between types C++ holds differently, or between
+// several values, names the pass that removes it.
+// CHECK:#define STDOUT_H
+// CHECK-EMPTY:
+// CHECK-EMPTY:
+// CHECK-NEXT:void casts(uint32_t v1) {
+// CHECK-NEXT:  use(<<ERROR (converts between types that C++ does not hold alike; run --reconcile-unrealized-casts after the lowerings)>>);
+// CHECK-NEXT:  use(<<ERROR (converts between types that C++ does not hold alike; run --reconcile-unrealized-casts after the lowerings)>>);
+// CHECK-NEXT:  return;
+// CHECK-NEXT:}
+// CHECK-EMPTY:
+// CHECK-NEXT:#endif // STDOUT_H
+
+emitc.func @casts(%x: i32) {
+  // expected-error @+1 {{converts between types that C++ does not hold alike; run --reconcile-unrealized-casts after the lowerings}}
+  %size = builtin.unrealized_conversion_cast %x : i32 to !emitc.size_t
+  emitc.call_opaque "use"(%size) : (!emitc.size_t) -> ()
+  // expected-error @+1 {{converts between types that C++ does not hold alike; run --reconcile-unrealized-casts after the lowerings}}
+  %pair:2 = builtin.unrealized_conversion_cast %x : i32 to index, index
+  emitc.call_opaque "use"(%pair#1) : (index) -> ()
+  emitc.return
+}
