@@ -295,6 +295,8 @@ private:
     const OpInfo &fill(const FrozenOpEmissionPatternSet &set,
                        mlir::OperationName name);
 
+    // The map moves its entries when it grows, so a reference from get()
+    // holds only until the next new name; the candidates stay in place.
     llvm::DenseMap<mlir::OperationName, OpInfo> entries;
   };
 
