@@ -46,7 +46,7 @@ public:
       : precedence(precedence), emitter(std::move(emitter)), printer(printer) {}
 
   /// Prints the expression at the stream's current position.
-  void emit() const { emitter(); }
+  void emit() const;
 
   Precedence getPrecedence() const { return precedence; }
 
@@ -57,7 +57,17 @@ public:
                                        llvm::StringRef rParen = ")") const;
 
 private:
+  friend class EmissionPrinter;
+  /// The printer's own emitter, which runs `pattern` on `value`: most
+  /// operands are printed through one, so it goes without an indirect call.
+  InlineEmitter(Precedence precedence, OpEmissionPatternBase &pattern,
+                mlir::Value value, EmissionPrinter &printer)
+      : precedence(precedence), pattern(&pattern), value(value),
+        printer(printer) {}
+
   Precedence precedence;
+  OpEmissionPatternBase *pattern = nullptr;
+  mlir::Value value;
   std::function<void()> emitter;
   EmissionPrinter &printer;
 };
@@ -109,7 +119,7 @@ public:
   EmissionPrinter &operator<<(llvm::StringRef str) {
     if (LLVM_UNLIKELY(streamShared))
       os << str;
-    else
+    else if (!str.empty())
       appendPending(str);
     return *this;
   }
@@ -138,8 +148,14 @@ public:
     return llvm::get_threadid() ==
            printingThread.load(std::memory_order_relaxed);
   }
-  /// Whether unverified IR dropped one of `op`'s operands.
-  static bool hasMissingOperand(mlir::Operation *op);
+  /// Whether unverified IR dropped one of `op`'s operands. Inline: it runs
+  /// for every operation printed.
+  static bool hasMissingOperand(mlir::Operation *op) {
+    for (mlir::OpOperand &operand : op->getOpOperands())
+      if (LLVM_UNLIKELY(!operand.get()))
+        return true;
+    return false;
+  }
 
   /// The name of the local that holds `value` where a pattern computes it
   /// ahead of its uses.
@@ -161,6 +177,8 @@ public:
   static constexpr uint64_t baseInlineBudget = uint64_t(1) << 22;
 
 private:
+  friend class InlineEmitter;
+
   /// Runs `body` one level deeper, within the depth limit, and on a fresh
   /// stack once the current one has given what it may. False, with the
   /// placeholder written, when the limit is reached. Inline, and `loc` is
@@ -194,8 +212,17 @@ private:
   void runOnFreshStack(llvm::function_ref<void()> body);
   void reportNestingLimit(mlir::Location loc);
   /// Accounts for one more inline expansion; false, with the placeholder
-  /// written, when the budget is spent.
-  bool spendInlineBudget(mlir::Location loc);
+  /// written, when the budget is spent. Inline, and `loc` is only called
+  /// then: this runs for every expression printed.
+  template <typename LocFn> bool spendInlineBudget(LocFn &&loc) {
+    if (LLVM_UNLIKELY(inlineBudget == 0)) {
+      reportInlineBudget(loc());
+      return false;
+    }
+    --inlineBudget;
+    return true;
+  }
+  void reportInlineBudget(mlir::Location loc);
   /// Runs `pattern` on `value` within the depth limit and the inline budget.
   void emitInlinedGuarded(OpEmissionPatternBase &pattern, mlir::Value value);
   void reportLimit(mlir::Location loc, llvm::StringRef placeholder,
@@ -207,6 +234,7 @@ private:
   /// code that holds the stream itself (the printer's creator, a pattern that
   /// asked for it) may write again.
   void appendPending(llvm::StringRef str);
+  LLVM_ATTRIBUTE_NOINLINE void appendLong(llvm::StringRef str);
   void appendLines(llvm::StringRef str, size_t newline);
   static constexpr size_t maxPendingSize = 1024;
   void flushPending() const {
@@ -231,27 +259,24 @@ private:
   struct Arity {
     unsigned minOperands, maxOperands, minResults, maxResults;
     bool allows(mlir::Operation *op) const {
-      return minOperands <= op->getNumOperands() &&
-             op->getNumOperands() <= maxOperands &&
-             minResults <= op->getNumResults() &&
-             op->getNumResults() <= maxResults && !hasMissingOperand(op);
+      unsigned numOperands = op->getNumOperands();
+      unsigned numResults = op->getNumResults();
+      return minOperands <= numOperands && numOperands <= maxOperands &&
+             minResults <= numResults && numResults <= maxResults &&
+             !hasMissingOperand(op);
     }
   };
   InlineEmitter getMissingOperand();
+  /// The placeholder for `value`, which no pattern inlines, reported once.
+  /// Out of line: getInlinable runs for every operand printed.
+  LLVM_ATTRIBUTE_NOINLINE InlineEmitter
+  getUninlinable(mlir::Value value, mlir::Location requestLoc);
   static Arity getArity(mlir::OperationName name);
 
-  /// A candidate pattern with the printer it prints through. An inline
-  /// emitter's action captures one of these and the value: two words, which
-  /// std::function stores without a heap allocation.
-  struct BoundPattern {
-    OpEmissionPatternBase *pattern;
-    EmissionPrinter *printer;
-  };
-
   /// What dispatch needs of one operation name, found with one lookup: the
-  /// candidate patterns, bound to this printer, and the definition's arity.
+  /// candidate patterns and the definition's arity.
   struct OpInfo {
-    std::vector<BoundPattern> candidates;
+    llvm::ArrayRef<OpEmissionPatternBase *> candidates;
     Arity arity;
   };
 
@@ -259,18 +284,19 @@ private:
   class OpInfoCache {
   public:
     const OpInfo &get(const FrozenOpEmissionPatternSet &set,
-                      mlir::OperationName name, EmissionPrinter *printer) {
+                      mlir::OperationName name) {
       auto it = entries.find(name);
       if (LLVM_LIKELY(it != entries.end()))
         return it->second;
-      return fill(set, name, printer);
+      return fill(set, name);
     }
 
   private:
     const OpInfo &fill(const FrozenOpEmissionPatternSet &set,
-                       mlir::OperationName name, EmissionPrinter *printer);
+                       mlir::OperationName name);
 
-    // A vector keeps its elements in place when the map grows.
+    // The map moves its entries when it grows, so a reference from get()
+    // holds only until the next new name; the candidates stay in place.
     llvm::DenseMap<mlir::OperationName, OpInfo> entries;
   };
 

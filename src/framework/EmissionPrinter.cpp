@@ -9,12 +9,19 @@
 
 using namespace korvo::ExportSystemC;
 
+void InlineEmitter::emit() const {
+  if (pattern)
+    printer.emitInlinedGuarded(*pattern, value);
+  else
+    emitter();
+}
+
 void InlineEmitter::emitWithParensOnLowerPrecedence(
     Precedence prec, llvm::StringRef lParen, llvm::StringRef rParen) const {
   bool parenthesise = static_cast<int>(precedence) >= static_cast<int>(prec);
   if (parenthesise)
     printer << lParen;
-  emitter();
+  emit();
   if (parenthesise)
     printer << rParen;
 }
@@ -37,21 +44,16 @@ void EmissionPrinter::reportNestingLimit(mlir::Location loc) {
                   " levels cannot be emitted");
 }
 
-bool EmissionPrinter::spendInlineBudget(mlir::Location loc) {
-  if (LLVM_UNLIKELY(inlineBudget == 0)) {
-    if (!isStopped())
-      reportLimit(loc, "expression too large",
-                  "inline expressions expand too often: values that are "
-                  "used several times are printed at each use");
-    return false;
-  }
-  --inlineBudget;
-  return true;
+void EmissionPrinter::reportInlineBudget(mlir::Location loc) {
+  if (!isStopped())
+    reportLimit(loc, "expression too large",
+                "inline expressions expand too often: values that are "
+                "used several times are printed at each use");
 }
 
 void EmissionPrinter::emitInlinedGuarded(OpEmissionPatternBase &pattern,
                                          mlir::Value value) {
-  if (!spendInlineBudget(value.getLoc()))
+  if (!spendInlineBudget([&] { return value.getLoc(); }))
     return;
   nest([&] { return value.getLoc(); },
        [&] { runPattern([&] { pattern.emitInlined(value, *this); }); });
@@ -102,11 +104,9 @@ EmissionPrinter::Arity EmissionPrinter::getArity(mlir::OperationName name) {
 
 const EmissionPrinter::OpInfo &
 EmissionPrinter::OpInfoCache::fill(const FrozenOpEmissionPatternSet &set,
-                                   mlir::OperationName name,
-                                   EmissionPrinter *printer) {
+                                   mlir::OperationName name) {
   OpInfo &info = entries[name];
-  for (OpEmissionPatternBase *pattern : set.getPatterns(name))
-    info.candidates.push_back({pattern, printer});
+  info.candidates = set.getPatterns(name);
   info.arity = getArity(name);
   return info;
 }
@@ -136,19 +136,17 @@ LLVM_ATTRIBUTE_NOINLINE static void reportNoPattern(EmissionPrinter &printer,
 void EmissionPrinter::emitOp(mlir::Operation *op) {
   currentLoc = op->getLoc();
   inlineBudget += 16;
-  const OpInfo &info = opInfo.get(opPatterns, op->getName(), this);
+  const OpInfo &info = opInfo.get(opPatterns, op->getName());
   if (!info.arity.allows(op)) {
     emissionFailed = true;
     reportMisfit(*this, op);
     return;
   }
-  for (const BoundPattern &candidate : info.candidates) {
-    if (candidate.pattern->matchStatement(op)) {
-      if (!nest([&] { return op->getLoc(); },
-                [&] {
-                  runPattern(
-                      [&] { candidate.pattern->emitStatement(op, *this); });
-                }))
+  for (OpEmissionPatternBase *pattern : info.candidates) {
+    if (pattern->matchStatement(op)) {
+      if (!nest(
+              [&] { return op->getLoc(); },
+              [&] { runPattern([&] { pattern->emitStatement(op, *this); }); }))
         *this << "\n";
       return;
     }
@@ -208,10 +206,6 @@ static mlir::Operation *getResponsibleOp(mlir::Value value) {
   return block ? block->getParentOp() : nullptr;
 }
 
-bool EmissionPrinter::hasMissingOperand(mlir::Operation *op) {
-  return llvm::any_of(op->getOperands(), [](mlir::Value v) { return !v; });
-}
-
 InlineEmitter EmissionPrinter::getMissingOperand() {
   emissionFailed = true;
   mlir::emitError(currentLoc, "an operand to inline is missing");
@@ -228,24 +222,22 @@ InlineEmitter EmissionPrinter::getInlinable(mlir::Value value) {
   mlir::Operation *op = getResponsibleOp(value);
   // An operation that does not fit its definition is reported as a
   // statement; as an expression it cannot be printed.
-  const OpInfo *info =
-      op ? &opInfo.get(opPatterns, op->getName(), this) : nullptr;
-  if (info && info->arity.allows(op)) {
+  if (op) {
+    const OpInfo &info = opInfo.get(opPatterns, op->getName());
+    if (!info.arity.allows(op))
+      return getUninlinable(value, requestLoc);
     currentLoc = op->getLoc();
-    for (const BoundPattern &candidate : info->candidates) {
-      InlineMatch match = candidate.pattern->matchInlinable(value);
-      if (match.isSuccess()) {
-        const BoundPattern *bound = &candidate;
-        return InlineEmitter(
-            match.getPrecedence(),
-            [bound, value]() {
-              bound->printer->emitInlinedGuarded(*bound->pattern, value);
-            },
-            *this);
-      }
+    for (OpEmissionPatternBase *pattern : info.candidates) {
+      InlineMatch match = pattern->matchInlinable(value);
+      if (match.isSuccess())
+        return InlineEmitter(match.getPrecedence(), *pattern, value, *this);
     }
   }
+  return getUninlinable(value, requestLoc);
+}
 
+InlineEmitter EmissionPrinter::getUninlinable(mlir::Value value,
+                                              mlir::Location requestLoc) {
   emissionFailed = true;
   auto [entry, isNew] = uninlinable.try_emplace(value);
   std::string &placeholder = entry->second;
@@ -263,7 +255,7 @@ InlineEmitter EmissionPrinter::getInlinable(mlir::Value value) {
       [value, this]() {
         // The placeholder holds the value's operation, which may be large:
         // it is an expansion like any other.
-        if (!isStopped() && spendInlineBudget(value.getLoc()))
+        if (!isStopped() && spendInlineBudget([&] { return value.getLoc(); }))
           *this << uninlinable.find(value)->second;
       },
       *this);
@@ -321,20 +313,26 @@ static bool isBlank(llvm::StringRef text) {
 
 void EmissionPrinter::appendPending(llvm::StringRef str) {
   // Parts are a few characters long: one pass copies them and looks for a
-  // line break, where library calls would cost more than the copy.
-  size_t size = pending.size();
-  pending.resize_for_overwrite(size + str.size());
+  // line break, where library calls would cost more than the copy. The copy
+  // goes past the end first and is taken in once the part holds no break.
+  // What is rare is a call at the end, so that this needs no frame.
+  size_t size = pending.size(), length = str.size();
+  if (LLVM_UNLIKELY(size + length > pending.capacity()))
+    return appendLong(str);
   char *out = pending.data() + size;
-  for (size_t i = 0, e = str.size(); i != e; ++i) {
-    if (LLVM_UNLIKELY(str[i] == '\n')) {
-      pending.truncate(size);
-      appendLines(str, i);
-      return;
-    }
+  for (size_t i = 0; i != length; ++i) {
+    if (LLVM_UNLIKELY(str[i] == '\n'))
+      return appendLines(str, i);
     out[i] = str[i];
   }
+  pending.resize_for_overwrite(size + length);
   if (LLVM_UNLIKELY(pending.size() >= maxPendingSize))
-    writePending();
+    return writePending();
+}
+
+void EmissionPrinter::appendLong(llvm::StringRef str) {
+  pending.reserve(pending.size() + str.size());
+  appendPending(str);
 }
 
 void EmissionPrinter::appendLines(llvm::StringRef str, size_t newline) {
