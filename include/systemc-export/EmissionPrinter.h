@@ -82,8 +82,11 @@ public:
         typePatterns(std::move(typePatterns)),
         attrPatterns(std::move(attrPatterns)), os(os), currentLoc(loc),
         flushBeforeDiagnostics(loc->getContext(), [this](mlir::Diagnostic &) {
-          if (isPrintingOnCurrentThread())
+          if (isPrintingOnCurrentThread()) {
             flushPending();
+            // Through a buffer under the indented stream too.
+            this->os.getOStream().flush();
+          }
           return mlir::failure();
         }) {}
   /// A copy would write to the same stream with text of its own pending.

@@ -27,6 +27,11 @@ void ExportLimits::LimitedStream::write_impl(const char *ptr, size_t size) {
   if (limits.stopped)
     return;
   if (limits.maxOutputBytes && limits.written + size > limits.maxOutputBytes) {
+    // The text up to the limit is written, however it was buffered.
+    size_t fits = limits.maxOutputBytes - limits.written;
+    limits.written += fits;
+    position += fits;
+    os.write(ptr, fits);
     limits.stop();
     mlir::emitError(limits.root->getLoc(), "the export's output exceeds ")
         << limits.maxOutputBytes

@@ -37,10 +37,11 @@ public:
   /// A stream over `os` that counts against the output limit.
   class LimitedStream : public llvm::raw_ostream {
   public:
+    /// Buffered: the indented stream above writes each line in several
+    /// parts, and a virtual call for each costs more than printing them.
     LimitedStream(llvm::raw_ostream &os, ExportLimits &limits)
-        : os(os), limits(limits) {
-      SetUnbuffered();
-    }
+        : os(os), limits(limits) {}
+    ~LimitedStream() override { flush(); }
 
   private:
     void write_impl(const char *ptr, size_t size) override;

@@ -150,6 +150,7 @@ static llvm::LogicalResult emitFile(const FileContents &contents,
   }
 
   indentedOs << "\n#endif // " << guard << "\n\n";
+  limitedOs.flush();
   return llvm::failure(failed || limits.reached());
 }
 
