@@ -43,9 +43,12 @@ struct PrintedFile {
 
 class Scheduler {
 public:
-  Scheduler(mlir::MLIRContext *context, size_t numFiles, size_t numWorkers,
-            ExportLimits &limits, const SplitFileSteps &steps)
+  /// Writes files `firstFile` to `numFiles` - 1.
+  Scheduler(mlir::MLIRContext *context, size_t numFiles, size_t firstFile,
+            size_t numWorkers, ExportLimits &limits,
+            const SplitFileSteps &steps)
       : context(context), numFiles(numFiles), limits(limits), steps(steps),
+        nextFile(firstFile), turn(firstFile),
         holdBack(context,
                  [this](mlir::Diagnostic &diag) { return capture(diag); }) {
     // Each output file keeps its temporary name for all the files it writes,
@@ -88,11 +91,11 @@ private:
   llvm::SmallVector<EarlyFile *> printing;
   llvm::SmallVector<AtomicOutputFile *> idleOutputs;
   std::condition_variable outputIdle;
-  size_t nextFile = 0;
+  size_t nextFile;
   llvm::DenseMap<size_t, PrintedFile> waiting;
   /// The file to be finished next, whether a thread is finishing files, and
   /// whether one failed.
-  size_t turn = 0;
+  size_t turn;
   bool finishing = false;
   bool failed = false;
 
@@ -215,16 +218,20 @@ korvo::ExportSystemC::writeFilesInOrder(mlir::MLIRContext *context,
   if (context->isMultithreadingEnabled())
     numWorkers = std::min<size_t>(numFiles,
                                   context->getThreadPool().getMaxConcurrency());
-  if (numWorkers <= 1) {
-    AtomicOutputFile file;
-    for (size_t index = 0; index != numFiles; ++index)
-      if (llvm::failed(steps.print(index, file, limits)) ||
-          llvm::failed(steps.commit(index, file)))
-        return llvm::failure();
+  // LLVM sets up its signal handling, with an alternate signal stack, on
+  // the thread that first asks for a file to be removed on a signal. That
+  // must be a thread that stays, not a pool thread, whose exit would leave
+  // the stack to whatever unmaps it: so the first file is written here.
+  size_t numSerial = numWorkers <= 1 ? numFiles : 1;
+  AtomicOutputFile file;
+  for (size_t index = 0; index != numSerial; ++index)
+    if (llvm::failed(steps.print(index, file, limits)) ||
+        llvm::failed(steps.commit(index, file)))
+      return llvm::failure();
+  if (numSerial == numFiles)
     return llvm::success();
-  }
 
-  Scheduler scheduler(context, numFiles, numWorkers, limits, steps);
+  Scheduler scheduler(context, numFiles, numSerial, numWorkers, limits, steps);
   llvm::ThreadPoolTaskGroup workers(context->getThreadPool());
   for (size_t i = 1; i != numWorkers; ++i)
     workers.async([&scheduler] { scheduler.work(); });
