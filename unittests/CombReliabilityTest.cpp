@@ -51,6 +51,14 @@ protected:
         ->getArgument(0);
   }
 
+  /// Starts the body of a module's method `f`.
+  void beginMethod() {
+    auto func = sc::SCFuncOp::create(builder, loc, "f");
+    if (func.getBody().empty())
+      builder.createBlock(&func.getBody());
+    builder.setInsertionPointToEnd(&func.getBody().front());
+  }
+
   /// An operation built without the verifier's help.
   Value raw(StringRef name, ValueRange operands, Type result,
             ArrayRef<NamedAttribute> attrs = {}) {
@@ -146,10 +154,7 @@ TEST_F(CombReliabilityTest, Cycles) {
       builder, loc,
       sc::SignalType::get(&context, sc::UIntType::get(&context, 12)), "s",
       false);
-  auto func = sc::SCFuncOp::create(builder, loc, "f");
-  if (func.getBody().empty())
-    builder.createBlock(&func.getBody());
-  builder.setInsertionPointToEnd(&func.getBody().front());
+  beginMethod();
   sc::SignalWriteOp::create(builder, loc, signal, to);
 
   Exported result = exportModule();
@@ -173,10 +178,7 @@ TEST_F(CombReliabilityTest, PassThroughOfItself) {
   Value concat = raw("comb.concat", placeholder, i16);
   placeholder.replaceAllUsesWith(concat);
   placeholder.getDefiningOp()->erase();
-  auto func = sc::SCFuncOp::create(builder, loc, "f");
-  if (func.getBody().empty())
-    builder.createBlock(&func.getBody());
-  builder.setInsertionPointToEnd(&func.getBody().front());
+  beginMethod();
   sc::SignalWriteOp::create(builder, loc, out, concat);
 
   Exported result = exportModule();
