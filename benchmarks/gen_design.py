@@ -441,75 +441,73 @@ def write_operator_func(w, rng, f, budget, twin):
     w.line("}) : () -> ()")
 
 
-def write_wide(out, ports):
-    """One module with `ports` ports and one use of each: half are inputs read
-    by one method, the other half outputs it writes."""
-    half = ports // 2
-    w = Writer(out)
-    w.line('"builtin.module"() ({')
+def write_method_module(w, name, port_names, ports, signals, body, suffix=""):
+    """A module `name` with `ports` (block arguments, named `port_names`) and
+    `signals` (ops before its constructor), whose constructor makes one
+    method of the ops `body`; `suffix` keeps the method's SSA name unique."""
+    quoted = ", ".join(f'"{p}"' for p in port_names)
+    w.op(f'"systemc.module"() <{{portNames = [{quoted}], sym_name = "{name}"}}> ({{')
+    w.line("^bb0(" + ", ".join(ports) + "):")
     w.indent += 1
-    names = [f'"i{j}"' for j in range(half)] + [f'"o{j}"' for j in range(half)]
-    w.op(
-        f'"systemc.module"() <{{portNames = [{", ".join(names)}], '
-        f'sym_name = "Wide"}}> ({{'
-    )
-    args = [f"%i{j}: !systemc.in<i32>" for j in range(half)]
-    args += [f"%o{j}: !systemc.out<i32>" for j in range(half)]
-    w.line("^bb0(" + ", ".join(args) + "):")
-    w.indent += 1
+    for op in signals:
+        w.op(op)
     w.op('"systemc.ctor"() ({')
-    w.op(f'  "systemc.method"(%run) : ({FUNC_HANDLE}) -> ()')
+    w.op(f'  "systemc.method"(%run{suffix}) : ({FUNC_HANDLE}) -> ()')
     w.line("}) : () -> ()")
-    w.op('%run = "systemc.func"() <{name = "run"}> ({')
+    w.op(f'%run{suffix} = "systemc.func"() <{{name = "run"}}> ({{')
     w.indent += 1
-    for j in range(half):
-        w.op(f'%r{j} = "systemc.signal.read"(%i{j}) : (!systemc.in<i32>) -> i32')
-        w.op(
-            f'"systemc.signal.write"(%o{half - 1 - j}, %r{j}) : '
-            f"(!systemc.out<i32>, i32) -> ()"
-        )
+    for op in body:
+        w.op(op)
     w.indent -= 1
     w.line(f"}}) : () -> ({FUNC_HANDLE})")
     w.indent -= 1
     w.line("}) : () -> ()")
+
+
+def write_top_level(out, write_modules):
+    """A builtin.module around what `write_modules(w)` writes."""
+    w = Writer(out)
+    w.line('"builtin.module"() ({')
+    w.indent += 1
+    write_modules(w)
     w.indent -= 1
     w.line("}) : () -> ()")
     w.flush()
     return w.ops + 1
+
+
+def write_wide(out, ports):
+    """One module with `ports` ports and one use of each: half are inputs read
+    by one method, the other half outputs it writes."""
+    half = ports // 2
+    names = [f"i{j}" for j in range(half)] + [f"o{j}" for j in range(half)]
+    args = [f"%i{j}: !systemc.in<i32>" for j in range(half)]
+    args += [f"%o{j}: !systemc.out<i32>" for j in range(half)]
+    body = []
+    for j in range(half):
+        body.append(f'%r{j} = "systemc.signal.read"(%i{j}) : (!systemc.in<i32>) -> i32')
+        body.append(f'"systemc.signal.write"(%o{half - 1 - j}, %r{j}) : '
+                    f"(!systemc.out<i32>, i32) -> ()")
+    return write_top_level(
+        out, lambda w: write_method_module(w, "Wide", names, args, [], body))
 
 
 def write_symbols(out, count):
     """`count` modules, each copying its input port to its output through a
     signal in one method."""
-    w = Writer(out)
-    w.line('"builtin.module"() ({')
-    w.indent += 1
-    w.op('"emitc.include"() <{include = "systemc.h", is_standard_include}> : () -> ()')
-    for m in range(count):
-        w.op(
-            f'"systemc.module"() <{{portNames = ["i", "o"], '
-            f'sym_name = "S_{m}"}}> ({{'
-        )
-        w.line(f"^bb0(%i{m}: !systemc.in<i32>, %o{m}: !systemc.out<i32>):")
-        w.indent += 1
-        w.op(f'%s{m} = "systemc.signal"() <{{name = "s"}}> : () -> !systemc.signal<i32>')
-        w.op('"systemc.ctor"() ({')
-        w.op(f'  "systemc.method"(%run{m}) : ({FUNC_HANDLE}) -> ()')
-        w.line("}) : () -> ()")
-        w.op(f'%run{m} = "systemc.func"() <{{name = "run"}}> ({{')
-        w.indent += 1
-        w.op(f'%r{m} = "systemc.signal.read"(%i{m}) : (!systemc.in<i32>) -> i32')
-        w.op(f'"systemc.signal.write"(%s{m}, %r{m}) : (!systemc.signal<i32>, i32) -> ()')
-        w.op(f'%q{m} = "systemc.signal.read"(%s{m}) : (!systemc.signal<i32>) -> i32')
-        w.op(f'"systemc.signal.write"(%o{m}, %q{m}) : (!systemc.out<i32>, i32) -> ()')
-        w.indent -= 1
-        w.line(f"}}) : () -> ({FUNC_HANDLE})")
-        w.indent -= 1
-        w.line("}) : () -> ()")
-    w.indent -= 1
-    w.line("}) : () -> ()")
-    w.flush()
-    return w.ops + 1
+    def write_modules(w):
+        w.op('"emitc.include"() <{include = "systemc.h", is_standard_include}> : () -> ()')
+        for m in range(count):
+            write_method_module(
+                w, f"S_{m}", ["i", "o"],
+                [f"%i{m}: !systemc.in<i32>", f"%o{m}: !systemc.out<i32>"],
+                [f'%s{m} = "systemc.signal"() <{{name = "s"}}> : () -> !systemc.signal<i32>'],
+                [f'%r{m} = "systemc.signal.read"(%i{m}) : (!systemc.in<i32>) -> i32',
+                 f'"systemc.signal.write"(%s{m}, %r{m}) : (!systemc.signal<i32>, i32) -> ()',
+                 f'%q{m} = "systemc.signal.read"(%s{m}) : (!systemc.signal<i32>) -> i32',
+                 f'"systemc.signal.write"(%o{m}, %q{m}) : (!systemc.out<i32>, i32) -> ()'],
+                suffix=str(m))
+    return write_top_level(out, write_modules)
 
 
 def write_constant(out, bits):
