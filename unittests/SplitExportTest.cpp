@@ -22,14 +22,15 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <csignal>
 #include <fstream>
 #include <iterator>
-#include <thread>
-#include <csignal>
 #include <map>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <system_error>
+#include <thread>
 
 namespace kt = korvo::testing;
 namespace es = korvo::ExportSystemC;
@@ -216,6 +217,59 @@ TEST(AtomicOutputFileTest, WritesToDevicesAndPipes) {
   ASSERT_FALSE(llvm::sys::fs::status(fifo, status, /*follow=*/false));
   EXPECT_EQ(status.type(), llvm::sys::fs::file_type::fifo_file);
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"pipe"});
+}
+
+/// The permissions of a file created now, as the umask leaves them.
+mode_t getNewFileMode() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+mode_t getMode(const std::string &path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+/// A target that appears while its file is written is replaced, as one
+/// there before would be, and the next file through the same object is
+/// written as usual; both get a new file's permissions.
+TEST(AtomicOutputFileTest, ReplacesATargetThatAppearedMeanwhile) {
+  TempDir dir;
+  es::AtomicOutputFile file;
+  ASSERT_FALSE(file.open(dir.file("Top.h")));
+  file.os() << "new text\n";
+  writeFile(dir.file("Top.h"), "appeared meanwhile\n");
+  EXPECT_FALSE(file.commit());
+  ASSERT_FALSE(file.open(dir.file("Next.h")));
+  file.os() << "next\n";
+  EXPECT_FALSE(file.commit());
+
+  EXPECT_EQ(readFile(dir.file("Top.h")), "new text\n");
+  EXPECT_EQ(readFile(dir.file("Next.h")), "next\n");
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"Next.h", "Top.h"}));
+  EXPECT_EQ(getMode(dir.file("Top.h")), getNewFileMode());
+  EXPECT_EQ(getMode(dir.file("Next.h")), getNewFileMode());
+}
+
+/// A process killed while it writes a new file leaves nothing in the
+/// directory: no target, and no temporary file.
+TEST(AtomicOutputFileTest, KillLeavesNothingBehind) {
+  TempDir dir;
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    es::AtomicOutputFile file;
+    if (!file.open(dir.file("Top.h"))) {
+      file.os() << "half a header";
+      file.os().flush();
+    }
+    raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{});
 }
 
 /// A test name made of a table entry's description.

@@ -6,10 +6,14 @@
 // leaves a partial target, never truncates a file that is being read (the
 // input itself, say) and never writes through a symbolic link: the rename
 // replaces the link. A target that is neither a file nor a link (a device
-// such as /dev/null, a pipe) is written to directly instead of replaced. One
-// temporary name serves every file written through the same object into the
-// same directory, so that many files cost one registration for removal on a
-// signal, not one each.
+// such as /dev/null, a pipe) is written to directly instead of replaced.
+//
+// Where the target does not exist yet and the system allows it (Linux), the
+// temporary file has no name at all and is linked to the target when
+// complete: cheaper for the file system, and nothing to remove after a kill.
+// Otherwise one temporary name serves every file written through the same
+// object into the same directory, so that many files cost one registration
+// for removal on a signal, not one each.
 //
 //===----------------------------------------------------------------------===//
 
@@ -47,6 +51,9 @@ public:
 
 private:
   std::error_code createTemporary(llvm::StringRef directory, int &fd);
+  /// Links the unnamed file into place, or, where that fails, copies it to
+  /// a named temporary file and renames that.
+  std::error_code commitUnnamed();
 
   void forgetTemporary();
 
@@ -57,6 +64,11 @@ private:
   /// Whether the open stream writes to the target itself, not to the
   /// temporary file.
   bool direct = false;
+  /// The file with no name yet that the open stream writes to, or -1.
+  int unnamedFd = -1;
+  /// Cleared once linking an unnamed file failed for another reason than
+  /// a file at the target: copying each would cost more than naming it.
+  bool canLinkUnnamed = true;
 };
 
 } // namespace ExportSystemC

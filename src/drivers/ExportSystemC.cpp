@@ -306,6 +306,9 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
       return mlir::emitError(op.getLoc(), "failed to emit to file \"")
              << path << "\"";
     }
+    // Written here, on the thread that printed it, rather than when it is
+    // committed in turn; an error stays with the stream until then.
+    file.os().flush();
     return llvm::success();
   };
 
