@@ -19,6 +19,7 @@
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/SymbolTable.h"
+#include "mlir/IR/Threading.h"
 #include "mlir/Support/IndentedOstream.h"
 #include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/SmallVector.h"
@@ -30,6 +31,7 @@
 #include <atomic>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 using namespace korvo::ExportSystemC;
 
@@ -204,6 +206,24 @@ static bool isPlainFileName(llvm::StringRef name) {
   return !llvm::sys::path::has_root_name(name);
 }
 
+/// The include directives anywhere in `module`, in the order of a walk. A
+/// large design, read cold from memory, takes longer to walk than to print
+/// on one thread, so its top-level operations are walked at once.
+static llvm::SmallVector<mlir::Operation *, 6>
+collectIncludes(mlir::ModuleOp module) {
+  auto topLevel = llvm::to_vector(llvm::make_pointer_range(*module.getBody()));
+  std::vector<llvm::SmallVector<mlir::Operation *, 0>> found(topLevel.size());
+  mlir::parallelFor(module.getContext(), 0, topLevel.size(), [&](size_t i) {
+    topLevel[i]->walk([&](mlir::emitc::IncludeOp include) {
+      found[i].push_back(include.getOperation());
+    });
+  });
+  llvm::SmallVector<mlir::Operation *, 6> includes;
+  for (auto &each : found)
+    llvm::append_range(includes, each);
+  return includes;
+}
+
 llvm::LogicalResult
 korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
                                          llvm::StringRef directory) {
@@ -228,10 +248,7 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
   }
   ExportLimits limits(module.getOperation(), options);
   // Every file starts with all of the module's include directives.
-  llvm::SmallVector<mlir::Operation *, 6> includes;
-  module.walk([&](mlir::emitc::IncludeOp include) {
-    includes.push_back(include.getOperation());
-  });
+  llvm::SmallVector<mlir::Operation *, 6> includes = collectIncludes(module);
 
   // Diagnostics below name the symbol by its location alone: attaching the
   // operation would print all of it, which for a deep design takes more
