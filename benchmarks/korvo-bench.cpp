@@ -234,8 +234,9 @@ void benchSplit(benchmark::State &state, std::string path) {
 }
 
 /// The file system's share of a split export: the files it writes, taken
-/// from memory and written the same way (a temporary file renamed into
-/// place) by as many threads, with nothing printed.
+/// from memory and written the same way (through AtomicOutputFile, each
+/// file taking its name once complete) by as many threads, with nothing
+/// printed.
 void benchWriteFiles(benchmark::State &state, std::string path) {
   std::vector<std::pair<std::string, std::string>> files;
   {
