@@ -77,6 +77,11 @@ struct ModuleInfo {
   bool instantiable;
 };
 
+/// No two draws from `choices` are arguments of one call, or operands of one
+/// operator other than `&&`, `||`, `?:` and a braced list: C++ leaves their
+/// order to the compiler, and a seed must build one design under any
+/// compiler. Draws that once shared a call keep the order g++ gave them, so
+/// that every seed still builds the design it always built.
 class Generator {
 public:
   Generator(ModuleOp top, Choices &choices, DesignKind kind)
@@ -108,6 +113,7 @@ private:
   Type valueType();
   Type hostileType(unsigned depth);
   Type castableType();
+  Type emitcIntegerType();
   Value anyValue();
   Value remember(Value value) {
     if (value)
@@ -219,7 +225,9 @@ Type Generator::hostileType(unsigned depth) {
   switch (choices.below(depth == 0 ? 10 : 16)) {
   case 0: {
     static const unsigned widths[] = {0, 7, 128, 1000, 4096};
-    return builder.getIntegerType(widths[choices.below(5)], choices.chance(50));
+    bool isSigned = choices.chance(50);
+    unsigned width = widths[choices.below(5)];
+    return builder.getIntegerType(width, isSigned);
   }
   case 1:
     return builder.getF32Type();
@@ -280,9 +288,11 @@ Type Generator::hostileType(unsigned depth) {
     return emitc::PointerType::get(hostileType(depth - 1));
   case 14:
     return emitc::LValueType::get(hostileType(depth - 1));
-  default:
-    return FunctionType::get(context, {hostileType(depth - 1)},
-                             {hostileType(depth - 1)});
+  default: {
+    Type result = hostileType(depth - 1);
+    Type input = hostileType(depth - 1);
+    return FunctionType::get(context, {input}, {result});
+  }
   }
 }
 
@@ -293,6 +303,14 @@ Type Generator::castableType() {
   // No si1: emitc's logical operators, which give i1, take no other bool.
   unsigned width = widths[choices.below(5)];
   return builder.getIntegerType(width, width > 1 && choices.chance(30));
+}
+
+/// An index or an integer of C++'s widths from 8 bits, signless or signed.
+Type Generator::emitcIntegerType() {
+  if (choices.chance(20))
+    return builder.getIndexType();
+  bool isSigned = choices.chance(40);
+  return builder.getIntegerType(8u << choices.below(4), isSigned);
 }
 
 /// The builtin types emitc's operators take.
@@ -416,9 +434,12 @@ Value Generator::hostileExpression(Scope &scope, unsigned depth) {
   case 0: {
     // Kinds beyond dot and arrow reach the emitter's error path.
     auto kindAttr = builder.getI32IntegerAttr(choices.below(4));
-    return remember(sc::MemberAccessOp::create(
-        builder, at, valueType(), operand(), nameAttr("m"),
-        choices.chance(90) ? kindAttr : IntegerAttr()));
+    IntegerAttr accessKind = choices.chance(90) ? kindAttr : IntegerAttr();
+    StringAttr member = nameAttr("m");
+    Value object = operand();
+    Type type = valueType();
+    return remember(sc::MemberAccessOp::create(builder, at, type, object,
+                                               member, accessKind));
   }
   case 1: {
     Type pointer = choices.chance(70)
@@ -454,7 +475,8 @@ Value Generator::hostileExpression(Scope &scope, unsigned depth) {
         args.push_back(builder.getStringAttr("s"));
       }
     }
-    std::vector<Type> results(choices.below(3), valueType());
+    Type resultType = valueType();
+    std::vector<Type> results(choices.below(3), resultType);
     OperationState state(at, emitc::CallOpaqueOp::getOperationName());
     state.addOperands(operands);
     state.addTypes(results);
@@ -468,14 +490,20 @@ Value Generator::hostileExpression(Scope &scope, unsigned depth) {
       remember(result);
     return call->getNumResults() ? call->getResult(0) : operand();
   }
-  case 3:
-    return remember(emitc::CastOp::create(builder, at, valueType(), operand()));
-  case 4:
+  case 3: {
+    Value source = operand();
+    return remember(emitc::CastOp::create(builder, at, valueType(), source));
+  }
+  case 4: {
+    Value source = operand();
     return remember(emitc::AddressOfOp::create(
-        builder, at, emitc::PointerType::get(valueType()), operand()));
-  case 5:
+        builder, at, emitc::PointerType::get(valueType()), source));
+  }
+  case 5: {
+    Value source = operand();
     return remember(emitc::DereferenceOp::create(
-        builder, at, emitc::LValueType::get(valueType()), operand()));
+        builder, at, emitc::LValueType::get(valueType()), source));
+  }
   case 6: {
     Attribute value;
     switch (choices.below(4)) {
@@ -535,13 +563,16 @@ Value Generator::hostileExpression(Scope &scope, unsigned depth) {
     std::vector<Value> args;
     for (unsigned i = 0, e = choices.below(2); i < e; ++i)
       args.push_back(operand());
+    Value callee = operand();
     return remember(
-        sc::CallIndirectOp::create(builder, at, valueType(), operand(), args)
+        sc::CallIndirectOp::create(builder, at, valueType(), callee, args)
             ->getResult(0));
   }
-  default:
+  default: {
+    Value channel = operand();
     return remember(
-        sc::SignalReadOp::create(builder, at, valueType(), operand()));
+        sc::SignalReadOp::create(builder, at, valueType(), channel));
+  }
   }
 }
 
@@ -558,10 +589,7 @@ Value Generator::emitcOperator(Type type, Scope &scope, unsigned depth) {
   }
   if (type.isInteger(1)) {
     if (choices.chance(50)) {
-      Type compared = choices.chance(20)
-                          ? Type(builder.getIndexType())
-                          : Type(builder.getIntegerType(8u << choices.below(4),
-                                                        choices.chance(40)));
+      Type compared = emitcIntegerType();
       auto predicate =
           static_cast<emitc::CmpPredicate>(choices.below(6)); // eq to ge
       Value lhs = operand(compared), rhs = operand(compared);
@@ -717,10 +745,7 @@ void Generator::emitcStatement(Scope &scope) {
   Location at = nextLoc();
   switch (choices.below(4)) {
   case 0: {
-    Type type = choices.chance(20)
-                    ? Type(builder.getIndexType())
-                    : Type(builder.getIntegerType(8u << choices.below(4),
-                                                  choices.chance(40)));
+    Type type = emitcIntegerType();
     auto variable = emitc::VariableOp::create(
         builder, at, emitc::LValueType::get(type),
         builder.getIntegerAttr(type, choices.below(100)));
@@ -988,8 +1013,6 @@ Value Generator::combOperation(unsigned width, Scope &scope, unsigned depth) {
   case 6:
     // Through SystemC storage and back.
     if (depth > 0) {
-      // One choice after the other: the order in which C++ evaluates
-      // arguments is the compiler's, and the design must be the input's.
       Type storage = combStorageType(width, /*writable=*/false);
       Value value = operand(width);
       Value stored = remember(
@@ -1068,11 +1091,12 @@ void Generator::function() {
   if (twist())
     names.push_back(builder.getI32IntegerAttr(0));
 
-  auto func = sc::FuncOp::create(
-      builder, nextLoc(), builder.getStringAttr(name),
-      twist(3) ? TypeAttr() : TypeAttr::get(type),
-      twist(3) ? ArrayAttr() : builder.getArrayAttr(names),
-      choices.chance(25) ? builder.getUnitAttr() : UnitAttr());
+  UnitAttr externC = choices.chance(25) ? builder.getUnitAttr() : UnitAttr();
+  ArrayAttr argNames = twist(3) ? ArrayAttr() : builder.getArrayAttr(names);
+  TypeAttr typeAttr = twist(3) ? TypeAttr() : TypeAttr::get(type);
+  auto func =
+      sc::FuncOp::create(builder, nextLoc(), builder.getStringAttr(name),
+                         typeAttr, argNames, externC);
   // A function may call itself: its name is known from its head on.
   functions.push_back({name, type});
   if (!definition)
@@ -1184,9 +1208,10 @@ void Generator::module() {
     Type type = sc::SignalType::get(context, valueType());
     if (twist())
       type = hostileType(2);
-    Value signal = remember(sc::SignalOp::create(
-        builder, nextLoc(), type, nameAttr("s"),
-        choices.chance(50) ? builder.getUnitAttr() : UnitAttr()));
+    UnitAttr named = choices.chance(50) ? builder.getUnitAttr() : UnitAttr();
+    StringAttr signalName = nameAttr("s");
+    Value signal = remember(
+        sc::SignalOp::create(builder, nextLoc(), type, signalName, named));
     scope.readable.push_back(signal);
     scope.writable.push_back(signal);
   }
@@ -1317,10 +1342,11 @@ void Generator::mutate() {
     default: {
       static const char *names[] = {"name",     "sym_name", "portNames",
                                     "argNames", "callee",   "value"};
-      op->setAttr(names[choices.below(std::size(names))],
-                  choices.chance(50) ? Attribute(builder.getI32IntegerAttr(9))
-                                     : Attribute(builder.getArrayAttr(
-                                           {builder.getUnitAttr()})));
+      Attribute value =
+          choices.chance(50)
+              ? Attribute(builder.getI32IntegerAttr(9))
+              : Attribute(builder.getArrayAttr({builder.getUnitAttr()}));
+      op->setAttr(names[choices.below(std::size(names))], value);
     }
     }
   }
