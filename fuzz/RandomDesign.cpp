@@ -81,7 +81,8 @@ struct ModuleInfo {
 /// operator other than `&&`, `||`, `?:` and a braced list: C++ leaves their
 /// order to the compiler, and a seed must build one design under any
 /// compiler. Draws that once shared a call keep the order g++ gave them, so
-/// that every seed still builds the design it always built.
+/// that every seed still builds the design it always built. The lines of
+/// nextLoc() follow the same rule.
 class Generator {
 public:
   Generator(ModuleOp top, Choices &choices, DesignKind kind)
@@ -1111,8 +1112,9 @@ void Generator::function() {
     scope.plain.push_back(arg);
   statements(scope, choices.below(6));
   if (!results.empty()) {
-    sc::ReturnOp::create(builder, nextLoc(),
-                         expression(results.front(), scope, 2));
+    // The value's locations come before the return's.
+    Value value = expression(results.front(), scope, 2);
+    sc::ReturnOp::create(builder, nextLoc(), value);
   } else if (choices.chance(30)) {
     sc::ReturnOp::create(builder, nextLoc(), ValueRange());
   }
