@@ -249,6 +249,10 @@ enum class LiteralType { Exact, UnsignedSuffix, Cast };
 /// survive.
 static IntegerAttr getIntegerConstant(Value value) {
   Operation *def = getDefinition(value);
+  // emitc's own constants are the most common, and are known without
+  // asking for the trait.
+  if (auto constant = dyn_cast_if_present<emitc::ConstantOp>(def))
+    return dyn_cast_if_present<IntegerAttr>(constant.getValue());
   if (!def || !def->hasTrait<OpTrait::ConstantLike>())
     return {};
   std::optional<Attribute> attr = def->getInherentAttr("value");
