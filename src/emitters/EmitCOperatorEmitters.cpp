@@ -212,7 +212,8 @@ static bool mayHaveOtherType(Value value) {
 /// Outside an expression, each result is a value of its own type.
 template <typename Op> static bool castsBack(Op op) {
   if constexpr (ArithmeticOps::contains<Op>)
-    return !isInExpression(op) && needsCastBack(op, ShiftOps::contains<Op>);
+    // The types are the cheaper question, and most often the last.
+    return needsCastBack(op, ShiftOps::contains<Op>) && !isInExpression(op);
   else
     return false;
 }
