@@ -343,15 +343,10 @@ static bool isConstant(Value value) {
   return def && def->hasTrait<OpTrait::ConstantLike>();
 }
 
-/// Whether `operand` of the comparison `cmp` is a bitwise and or or compared
-/// for equality with `other`, a constant: g++ warns when it can tell the
-/// result, unless the operand is cast, as a local of MLIR's C++ would hold
-/// it.
-static bool isComparedBitwiseConstant(emitc::CmpOp cmp, Value operand,
-                                      Value other) {
-  if (cmp.getPredicate() != emitc::CmpPredicate::eq &&
-      cmp.getPredicate() != emitc::CmpPredicate::ne)
-    return false;
+/// Whether `operand` of an equality comparison is a bitwise and or or
+/// compared with `other`, a constant: g++ warns when it can tell the result,
+/// unless the operand is cast, as a local of MLIR's C++ would hold it.
+static bool isComparedBitwiseConstant(Value operand, Value other) {
   return isa_and_nonnull<emitc::BitwiseAndOp, emitc::BitwiseOrOp>(
              getRootDefinition(operand)) &&
          isConstant(other);
@@ -370,7 +365,9 @@ static void emitBinaryOperand(emitc::CmpOp cmp, Value operand, Value other,
     printer << " | 0)";
     return;
   }
-  if (cmp && isComparedBitwiseConstant(cmp, operand, other)) {
+  // A comparison at the equality level is == or !=.
+  if (cmp && outer == Precedence::Equality &&
+      isComparedBitwiseConstant(operand, other)) {
     emitCastOpening(operand.getType(), printer);
     printer.getInlinable(operand).emit();
     printer << ")";
