@@ -179,9 +179,9 @@ struct Splitter {
 
 void korvo::ExportSystemC::appendDecimal(const APInt &value, bool isSigned,
                                          llvm::SmallVectorImpl<char> &text) {
+  bool negative = isSigned && value.isNegative();
   // Most values fit a word, whose digits need no APInt arithmetic.
   if (value.getBitWidth() <= 64) {
-    bool negative = isSigned && value.isNegative();
     uint64_t magnitude = isSigned ? value.getSExtValue() : value.getZExtValue();
     // Negated in unsigned arithmetic, which the signed minimum survives.
     if (negative)
@@ -197,7 +197,6 @@ void korvo::ExportSystemC::appendDecimal(const APInt &value, bool isSigned,
     text.append(first, std::end(digits));
     return;
   }
-  bool negative = isSigned && value.isNegative();
   // The signed minimum negates to itself, which read unsigned is its
   // magnitude.
   APInt magnitude = negative ? -value : value;
