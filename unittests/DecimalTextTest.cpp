@@ -1,7 +1,7 @@
 //===- DecimalTextTest.cpp - Decimal text of wide integers ----------------===//
 //
-// The split conversion must give APInt's own text at every width where
-// APInt is fast enough to compare with.
+// The split conversion, and the shortcut for values of one word, must give
+// APInt's own text at every width where APInt is fast enough to compare with.
 //
 //===----------------------------------------------------------------------===//
 
@@ -43,11 +43,11 @@ APInt powerOfTen(unsigned width, unsigned exponent) {
   return llvm::APIntOps::pow(APInt(width, 10), exponent);
 }
 
-// Widths around the word size, the direct-conversion limit (1024 bits), the
-// schoolbook limit of the products (40 words) and the chunk of 128 digits,
-// then well into the split range.
-constexpr unsigned kWidths[] = {2,    8,    63,   64,   65,   127,  128,
-                                425,  426,  1023, 1024, 1025, 1088, 2559,
+// Widths of one word, around the word size, the direct-conversion limit
+// (1024 bits), the schoolbook limit of the products (40 words) and the chunk
+// of 128 digits, then well into the split range.
+constexpr unsigned kWidths[] = {1,    2,    8,    32,   63,   64,   65,   127,
+                                128,  425,  426,  1023, 1024, 1025, 1088, 2559,
                                 2560, 2561, 4096, 5003, 8192, 21000};
 
 TEST(DecimalText, SpecialValuesAtEveryWidth) {

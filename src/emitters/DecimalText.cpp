@@ -13,6 +13,8 @@
 #include "llvm/ADT/SmallString.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <utility>
 
 using llvm::APInt;
@@ -178,6 +180,23 @@ struct Splitter {
 void korvo::ExportSystemC::appendDecimal(const APInt &value, bool isSigned,
                                          llvm::SmallVectorImpl<char> &text) {
   bool negative = isSigned && value.isNegative();
+  // Most values fit a word, whose digits need no APInt arithmetic.
+  if (value.getBitWidth() <= 64) {
+    uint64_t magnitude = isSigned ? value.getSExtValue() : value.getZExtValue();
+    // Negated in unsigned arithmetic, which the signed minimum survives.
+    if (negative)
+      magnitude = 0 - magnitude;
+    char digits[20];
+    char *first = std::end(digits);
+    do {
+      *--first = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative)
+      text.push_back('-');
+    text.append(first, std::end(digits));
+    return;
+  }
   // The signed minimum negates to itself, which read unsigned is its
   // magnitude.
   APInt magnitude = negative ? -value : value;

@@ -218,9 +218,10 @@ private:
 /// their signed value there.
 static Attribute getValueOfType(Attribute attr, Type type) {
   auto integer = dyn_cast_if_present<IntegerAttr>(attr);
+  if (!integer || !isa<IndexType>(integer.getType()))
+    return attr;
   std::optional<IntegerLayout> layout = getIntegerLayout(type);
-  if (!integer || !isa<IndexType>(integer.getType()) || !layout ||
-      !layout->isSigned)
+  if (!layout || !layout->isSigned)
     return attr;
   return IntegerAttr::get(
       IntegerType::get(type.getContext(), 64, IntegerType::Signed),

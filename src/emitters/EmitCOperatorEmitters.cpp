@@ -11,10 +11,12 @@
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/BuiltinTypes.h"
+#include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/ADT/TypeSwitch.h"
 
 #include <optional>
+#include <type_traits>
 
 using namespace mlir;
 using namespace korvo::ExportSystemC;
@@ -27,90 +29,100 @@ static Precedence looser(Precedence prec) {
   return static_cast<Precedence>(static_cast<int>(prec) + 1);
 }
 
-/// The C++ token and precedence of a binary operator.
-static std::optional<std::pair<StringRef, Precedence>>
-getBinaryOperator(Operation *op) {
-  using Result = std::optional<std::pair<StringRef, Precedence>>;
-  return llvm::TypeSwitch<Operation *, Result>(op)
-      .Case([](emitc::AddOp) {
-        return Result({" + ", Precedence::Additive});
-      })
-      .Case([](emitc::SubOp) {
-        return Result({" - ", Precedence::Additive});
-      })
-      .Case([](emitc::MulOp) {
-        return Result({" * ", Precedence::Multiplicative});
-      })
-      .Case([](emitc::DivOp) {
-        return Result({" / ", Precedence::Multiplicative});
-      })
-      .Case([](emitc::RemOp) {
-        return Result({" % ", Precedence::Multiplicative});
-      })
-      .Case([](emitc::BitwiseAndOp) {
-        return Result({" & ", Precedence::BitwiseAnd});
-      })
-      .Case([](emitc::BitwiseOrOp) {
-        return Result({" | ", Precedence::BitwiseOr});
-      })
-      .Case([](emitc::BitwiseXorOp) {
-        return Result({" ^ ", Precedence::BitwiseXor});
-      })
-      .Case([](emitc::BitwiseLeftShiftOp) {
-        return Result({" << ", Precedence::Shift});
-      })
-      .Case([](emitc::BitwiseRightShiftOp) {
-        return Result({" >> ", Precedence::Shift});
-      })
-      .Case([](emitc::LogicalAndOp) {
-        return Result({" && ", Precedence::LogicalAnd});
-      })
-      .Case([](emitc::LogicalOrOp) {
-        return Result({" || ", Precedence::LogicalOr});
-      })
-      .Case([](emitc::CmpOp cmp) -> Result {
-        if (!cmp.getPredicateAttr())
-          return std::nullopt;
-        switch (cmp.getPredicate()) {
-        case emitc::CmpPredicate::eq:
-          return Result({" == ", Precedence::Equality});
-        case emitc::CmpPredicate::ne:
-          return Result({" != ", Precedence::Equality});
-        case emitc::CmpPredicate::lt:
-          return Result({" < ", Precedence::Relational});
-        case emitc::CmpPredicate::le:
-          return Result({" <= ", Precedence::Relational});
-        case emitc::CmpPredicate::gt:
-          return Result({" > ", Precedence::Relational});
-        case emitc::CmpPredicate::ge:
-          return Result({" >= ", Precedence::Relational});
-        case emitc::CmpPredicate::three_way:
-          break;
-        }
-        return std::nullopt;
-      })
-      .Default([](Operation *) { return std::nullopt; });
+using BinaryOperator = std::optional<std::pair<StringRef, Precedence>>;
+
+/// The C++ token and precedence of a binary operator. The class is a
+/// template argument so that the operator emitters, which know it, pay for
+/// no dispatch.
+template <typename Op> static BinaryOperator getBinaryOperator(Op op) {
+  using P = Precedence;
+  if constexpr (std::is_same_v<Op, emitc::AddOp>)
+    return BinaryOperator({" + ", P::Additive});
+  else if constexpr (std::is_same_v<Op, emitc::SubOp>)
+    return BinaryOperator({" - ", P::Additive});
+  else if constexpr (std::is_same_v<Op, emitc::MulOp>)
+    return BinaryOperator({" * ", P::Multiplicative});
+  else if constexpr (std::is_same_v<Op, emitc::DivOp>)
+    return BinaryOperator({" / ", P::Multiplicative});
+  else if constexpr (std::is_same_v<Op, emitc::RemOp>)
+    return BinaryOperator({" % ", P::Multiplicative});
+  else if constexpr (std::is_same_v<Op, emitc::BitwiseAndOp>)
+    return BinaryOperator({" & ", P::BitwiseAnd});
+  else if constexpr (std::is_same_v<Op, emitc::BitwiseOrOp>)
+    return BinaryOperator({" | ", P::BitwiseOr});
+  else if constexpr (std::is_same_v<Op, emitc::BitwiseXorOp>)
+    return BinaryOperator({" ^ ", P::BitwiseXor});
+  else if constexpr (std::is_same_v<Op, emitc::BitwiseLeftShiftOp>)
+    return BinaryOperator({" << ", P::Shift});
+  else if constexpr (std::is_same_v<Op, emitc::BitwiseRightShiftOp>)
+    return BinaryOperator({" >> ", P::Shift});
+  else if constexpr (std::is_same_v<Op, emitc::LogicalAndOp>)
+    return BinaryOperator({" && ", P::LogicalAnd});
+  else if constexpr (std::is_same_v<Op, emitc::LogicalOrOp>)
+    return BinaryOperator({" || ", P::LogicalOr});
+  else if constexpr (std::is_same_v<Op, emitc::CmpOp>) {
+    if (!op.getPredicateAttr())
+      return std::nullopt;
+    switch (op.getPredicate()) {
+    case emitc::CmpPredicate::eq:
+      return BinaryOperator({" == ", P::Equality});
+    case emitc::CmpPredicate::ne:
+      return BinaryOperator({" != ", P::Equality});
+    case emitc::CmpPredicate::lt:
+      return BinaryOperator({" < ", P::Relational});
+    case emitc::CmpPredicate::le:
+      return BinaryOperator({" <= ", P::Relational});
+    case emitc::CmpPredicate::gt:
+      return BinaryOperator({" > ", P::Relational});
+    case emitc::CmpPredicate::ge:
+      return BinaryOperator({" >= ", P::Relational});
+    case emitc::CmpPredicate::three_way:
+      break;
+    }
+    return std::nullopt;
+  } else
+    return std::nullopt;
 }
 
 /// The C++ token of a prefix operator.
-static std::optional<StringRef> getUnaryOperator(Operation *op) {
-  return llvm::TypeSwitch<Operation *, std::optional<StringRef>>(op)
-      .Case([](emitc::BitwiseNotOp) { return "~"; })
-      .Case([](emitc::LogicalNotOp) { return "!"; })
-      .Case([](emitc::UnaryMinusOp) { return "-"; })
-      .Case([](emitc::UnaryPlusOp) { return "+"; })
-      .Default([](Operation *) { return std::nullopt; });
+template <typename Op>
+static constexpr std::optional<StringRef> getUnaryOperator() {
+  if constexpr (std::is_same_v<Op, emitc::BitwiseNotOp>)
+    return "~";
+  else if constexpr (std::is_same_v<Op, emitc::LogicalNotOp>)
+    return "!";
+  else if constexpr (std::is_same_v<Op, emitc::UnaryMinusOp>)
+    return "-";
+  else if constexpr (std::is_same_v<Op, emitc::UnaryPlusOp>)
+    return "+";
+  else
+    return std::nullopt;
+}
+
+/// The precedence of an operator's text, or nothing for a comparison that
+/// the output cannot express.
+template <typename Op>
+static std::optional<Precedence> getOperatorPrecedence(Op op) {
+  if constexpr (std::is_same_v<Op, emitc::ConditionalOp>)
+    return Precedence::Assignment;
+  else if constexpr (getUnaryOperator<Op>().has_value())
+    return Precedence::Unary;
+  else if (BinaryOperator binary = getBinaryOperator(op))
+    return binary->second;
+  return std::nullopt;
 }
 
 /// The precedence of the text an emitc operation prints inside an
 /// expression, or nothing if unknown.
 static std::optional<Precedence> getTextPrecedence(Operation *op) {
-  if (auto binary = getBinaryOperator(op))
-    return binary->second;
-  if (getUnaryOperator(op))
-    return Precedence::Unary;
   return llvm::TypeSwitch<Operation *, std::optional<Precedence>>(op)
-      .Case<emitc::ConditionalOp>([](auto) { return Precedence::Assignment; })
+      .Case<emitc::AddOp, emitc::SubOp, emitc::MulOp, emitc::DivOp,
+            emitc::RemOp, emitc::BitwiseAndOp, emitc::BitwiseOrOp,
+            emitc::BitwiseXorOp, emitc::BitwiseNotOp, emitc::BitwiseLeftShiftOp,
+            emitc::BitwiseRightShiftOp, emitc::LogicalAndOp, emitc::LogicalOrOp,
+            emitc::LogicalNotOp, emitc::UnaryMinusOp, emitc::UnaryPlusOp,
+            emitc::CmpOp, emitc::ConditionalOp>(
+          [](auto op) { return getOperatorPrecedence(op); })
       .Case<emitc::CastOp, emitc::AddressOfOp, emitc::DereferenceOp>(
           [](auto) { return Precedence::Unary; })
       .Case<emitc::CallOp, emitc::CallOpaqueOp, emitc::MemberOp,
@@ -121,23 +133,32 @@ static std::optional<Precedence> getTextPrecedence(Operation *op) {
       .Default([](Operation *) { return std::nullopt; });
 }
 
-/// An arithmetic, bitwise or shift operator, which C++ computes in the
-/// promoted types of its operands.
-static bool isArithmetic(Operation *op) {
-  return isa<emitc::AddOp, emitc::SubOp, emitc::MulOp, emitc::DivOp,
-             emitc::RemOp, emitc::BitwiseAndOp, emitc::BitwiseOrOp,
-             emitc::BitwiseXorOp, emitc::BitwiseNotOp,
-             emitc::BitwiseLeftShiftOp, emitc::BitwiseRightShiftOp,
-             emitc::UnaryMinusOp, emitc::UnaryPlusOp>(op);
-}
+/// A set of operation classes, asked at compile time where the class is
+/// known and at run time where it is not.
+template <typename... Ops> struct OpClasses {
+  template <typename Op>
+  static constexpr bool contains = llvm::is_one_of<Op, Ops...>::value;
+  static bool contain(Operation *op) { return isa<Ops...>(op); }
+};
 
-/// Whether C++ computes `op` in a type other than its result's, so that the
-/// result needs a cast to its type to keep the value it has in IR: operands
-/// narrower than `int` are promoted, and the result type need not be the
-/// operands'.
-static bool needsCastBack(Operation *op) {
-  if (!isArithmetic(op) || op->getNumResults() != 1 ||
-      op->getNumOperands() == 0)
+/// The arithmetic, bitwise and shift operators, which C++ computes in the
+/// promoted types of their operands.
+using ArithmeticOps =
+    OpClasses<emitc::AddOp, emitc::SubOp, emitc::MulOp, emitc::DivOp,
+              emitc::RemOp, emitc::BitwiseAndOp, emitc::BitwiseOrOp,
+              emitc::BitwiseXorOp, emitc::BitwiseNotOp,
+              emitc::BitwiseLeftShiftOp, emitc::BitwiseRightShiftOp,
+              emitc::UnaryMinusOp, emitc::UnaryPlusOp>;
+/// A shift has the type of its left operand.
+using ShiftOps =
+    OpClasses<emitc::BitwiseLeftShiftOp, emitc::BitwiseRightShiftOp>;
+
+/// Whether C++ computes `op`, an arithmetic operator, in a type other than
+/// its result's, so that the result needs a cast to its type to keep the
+/// value it has in IR: operands narrower than `int` are promoted, and the
+/// result type need not be the operands'.
+static bool needsCastBack(Operation *op, bool isShift) {
+  if (op->getNumResults() != 1 || op->getNumOperands() == 0)
     return false;
   Type type = op->getResult(0).getType();
   std::optional<IntegerLayout> layout = getIntegerLayout(type);
@@ -145,8 +166,6 @@ static bool needsCastBack(Operation *op) {
     return false;
   if (layout->width < 32)
     return true;
-  // A shift has the type of its left operand.
-  bool isShift = isa<emitc::BitwiseLeftShiftOp, emitc::BitwiseRightShiftOp>(op);
   OperandRange operands = op->getOperands();
   return llvm::any_of(
       isShift ? operands.take_front() : operands,
@@ -170,9 +189,10 @@ static bool mayHaveOtherType(Value value) {
       worklist.append({op->getOperand(1), op->getOperand(2)});
       continue;
     }
-    if (!isArithmetic(op) || op->getNumResults() != 1)
+    if (!ArithmeticOps::contain(op) || op->getNumResults() != 1)
       continue;
-    if (needsCastBack(op)) {
+    bool isShift = ShiftOps::contain(op);
+    if (needsCastBack(op, isShift)) {
       Type type = op->getResult(0).getType();
       bool keepsRange =
           isa<emitc::BitwiseAndOp, emitc::BitwiseOrOp, emitc::BitwiseXorOp,
@@ -183,8 +203,6 @@ static bool mayHaveOtherType(Value value) {
       if (!keepsRange)
         return true;
     }
-    bool isShift =
-        isa<emitc::BitwiseLeftShiftOp, emitc::BitwiseRightShiftOp>(op);
     OperandRange operands = op->getOperands();
     llvm::append_range(worklist, isShift ? operands.take_front() : operands);
   }
@@ -192,8 +210,12 @@ static bool mayHaveOtherType(Value value) {
 }
 
 /// Outside an expression, each result is a value of its own type.
-static bool castsBack(Operation *op) {
-  return !isInExpression(op) && needsCastBack(op);
+template <typename Op> static bool castsBack(Op op) {
+  if constexpr (ArithmeticOps::contains<Op>)
+    // The types are the cheaper question, and most often the last.
+    return needsCastBack(op, ShiftOps::contains<Op>) && !isInExpression(op);
+  else
+    return false;
 }
 
 /// Whether GCC's -Wparentheses asks for parentheses around an operand at
@@ -228,6 +250,10 @@ enum class LiteralType { Exact, UnsignedSuffix, Cast };
 /// survive.
 static IntegerAttr getIntegerConstant(Value value) {
   Operation *def = getDefinition(value);
+  // emitc's own constants are the most common, and are known without
+  // asking for the trait.
+  if (auto constant = dyn_cast_if_present<emitc::ConstantOp>(def))
+    return dyn_cast_if_present<IntegerAttr>(constant.getValue());
   if (!def || !def->hasTrait<OpTrait::ConstantLike>())
     return {};
   std::optional<Attribute> attr = def->getInherentAttr("value");
@@ -258,11 +284,10 @@ static LiteralType getLiteralType(Value value, IntegerAttr attr) {
 }
 
 /// Whether `other`, the other operand of a binary operator, gives the
-/// constant `operand` its type by C++'s usual arithmetic conversions: both
-/// have one type in IR, `other` has it in C++ too, and the constant's bare
-/// literal is no wider.
-static bool givesTypeTo(Value other, Value operand) {
-  IntegerAttr attr = getIntegerConstant(operand);
+/// constant `operand` of value `attr` its type by C++'s usual arithmetic
+/// conversions: both have one type in IR, `other` has it in C++ too, and the
+/// constant's bare literal is no wider.
+static bool givesTypeTo(Value other, Value operand, IntegerAttr attr) {
   if (!attr || !other || other.getType() != operand.getType())
     return false;
   Operation *def = getDefinition(other);
@@ -279,13 +304,14 @@ static bool givesTypeTo(Value other, Value operand) {
 
 /// Prints `operand` of an operator, parenthesised if `needsParens` says so
 /// for the precedence of the text. Where the operand's C++ type decides the
-/// result (`keepsType`), a constant is given its own type.
-static void emitOperand(Value operand, bool keepsType,
+/// result, `constant` is its value if it is an integer constant, which is
+/// then given its own type.
+static void emitOperand(Value operand, IntegerAttr constant,
                         llvm::function_ref<bool(Precedence)> needsParens,
                         EmissionPrinter &printer) {
-  Value value = getOperandOfArgument(operand);
-  IntegerAttr attr = keepsType ? getIntegerConstant(operand) : IntegerAttr();
-  LiteralType literal = attr ? getLiteralType(value, attr) : LiteralType::Exact;
+  Value value = constant ? getOperandOfArgument(operand) : Value();
+  LiteralType literal =
+      constant ? getLiteralType(value, constant) : LiteralType::Exact;
   InlineEmitter emitter = printer.getInlinable(operand);
   bool parenthesise =
       needsParens(literal == LiteralType::Cast ? Precedence::Unary
@@ -317,34 +343,31 @@ static bool isConstant(Value value) {
   return def && def->hasTrait<OpTrait::ConstantLike>();
 }
 
-/// Whether `operand` of `op` is a bitwise and or or compared for equality
-/// with a constant: g++ warns when it can tell the result, unless the
-/// operand is cast, as a local of MLIR's C++ would hold it.
-static bool isComparedBitwiseConstant(Operation *op, Value operand) {
-  auto cmp = dyn_cast<emitc::CmpOp>(op);
-  if (!cmp || (cmp.getPredicate() != emitc::CmpPredicate::eq &&
-               cmp.getPredicate() != emitc::CmpPredicate::ne))
-    return false;
-  Value other = op->getOperand(op->getOperand(0) == operand ? 1 : 0);
+/// Whether `operand` of an equality comparison is a bitwise and or or
+/// compared with `other`, a constant: g++ warns when it can tell the result,
+/// unless the operand is cast, as a local of MLIR's C++ would hold it.
+static bool isComparedBitwiseConstant(Value operand, Value other) {
   return isa_and_nonnull<emitc::BitwiseAndOp, emitc::BitwiseOrOp>(
              getRootDefinition(operand)) &&
          isConstant(other);
 }
 
-/// Prints an operand of a binary operator at `outer`: the right one is
-/// parenthesised at the same level too, as the operators group left to
-/// right. The type of a logical operator's operands, or of a shift's right
-/// one, does not change the result.
-static void emitBinaryOperand(Operation *op, Value operand, Precedence outer,
-                              bool isRight, bool keepsType,
-                              EmissionPrinter &printer) {
-  if (isa<emitc::CmpOp>(op) && isComplementOfVariable(operand)) {
+/// Prints an operand of a binary operator at `outer`, which is the
+/// comparison `cmp` if not null, and whose other operand is `other`: the
+/// right one is parenthesised at the same level too, as the operators group
+/// left to right. `constant` is as for emitOperand.
+static void emitBinaryOperand(emitc::CmpOp cmp, Value operand, Value other,
+                              Precedence outer, bool isRight,
+                              IntegerAttr constant, EmissionPrinter &printer) {
+  if (cmp && isComplementOfVariable(operand)) {
     printer << "(";
     printer.getInlinable(operand).emit();
     printer << " | 0)";
     return;
   }
-  if (isComparedBitwiseConstant(op, operand)) {
+  // A comparison at the equality level is == or !=.
+  if (cmp && outer == Precedence::Equality &&
+      isComparedBitwiseConstant(operand, other)) {
     emitCastOpening(operand.getType(), printer);
     printer.getInlinable(operand).emit();
     printer << ")";
@@ -357,7 +380,7 @@ static void emitBinaryOperand(Operation *op, Value operand, Precedence outer,
              outer == Precedence::Equality) &&
             operand.getDefiningOp<emitc::LogicalNotOp>());
   };
-  emitOperand(operand, keepsType, needsParens, printer);
+  emitOperand(operand, constant, needsParens, printer);
 }
 
 namespace {
@@ -372,16 +395,16 @@ template <typename Op> struct OperatorEmitter : OpEmissionPattern<Op> {
 
   InlineMatch matchInlinable(Value value) override {
     auto op = value.getDefiningOp<Op>();
-    if (!op || op->getNumOperands() != getOperandCount(op))
+    if (!op || op->getNumOperands() != operandCount)
       return {};
     if (castsBack(op))
       return Precedence::Unary;
     // A comparison the output cannot express stands as a placeholder.
-    return getTextPrecedence(op).value_or(Precedence::Atom);
+    return getOperatorPrecedence(op).value_or(Precedence::Atom);
   }
 
   void emitInlined(Value value, EmissionPrinter &printer) override {
-    Operation *op = value.getDefiningOp();
+    auto op = cast<Op>(value.getDefiningOp());
     bool cast = castsBack(op);
     if (cast)
       emitCastOpening(value.getType(), printer);
@@ -391,73 +414,87 @@ template <typename Op> struct OperatorEmitter : OpEmissionPattern<Op> {
   }
 
 private:
+  static constexpr bool isUnary = getUnaryOperator<Op>().has_value();
+  static constexpr bool isConditional =
+      std::is_same_v<Op, emitc::ConditionalOp>;
   /// The printer's check of the definition's operand count cannot see
   /// fixed counts above one in MLIR's own dialects, so the pattern checks.
-  static unsigned getOperandCount(Operation *op) {
-    if (getUnaryOperator(op))
-      return 1;
-    return isa<emitc::ConditionalOp>(op) ? 3 : 2;
-  }
+  static constexpr unsigned operandCount = isUnary ? 1 : isConditional ? 3 : 2;
 
-  static void emitOperator(Operation *op, EmissionPrinter &printer) {
-    if (auto binary = getBinaryOperator(op)) {
-      bool isLogical = isa<emitc::LogicalAndOp, emitc::LogicalOrOp>(op);
-      bool isShift =
-          isa<emitc::BitwiseLeftShiftOp, emitc::BitwiseRightShiftOp>(op);
-      Value lhs = op->getOperand(0), rhs = op->getOperand(1);
-      emitBinaryOperand(op, lhs, binary->second, false,
-                        !isLogical && (isShift || !givesTypeTo(rhs, lhs)),
-                        printer);
-      printer << binary->first;
-      emitBinaryOperand(op, rhs, binary->second, true,
-                        !isLogical && !isShift && !givesTypeTo(lhs, rhs),
-                        printer);
-      return;
-    }
-    if (auto token = getUnaryOperator(op)) {
-      printer << *token;
+  static void emitOperator(Op op, EmissionPrinter &printer) {
+    if constexpr (isUnary) {
+      printer << *getUnaryOperator<Op>();
       // The complement of a bool is that of the int it promotes to; written
       // out, so that GCC does not take it for a mistyped '!'.
-      if (isa<emitc::BitwiseNotOp>(op) &&
-          op->getOperand(0).getType().isInteger(1))
+      Value operand = op->getOperand(0);
+      if (std::is_same_v<Op, emitc::BitwiseNotOp> &&
+          operand.getType().isInteger(1))
         printer << "(int) ";
       // Parenthesised at the same level too, and around constants, which may
       // begin with a sign: - -a must not become --a. An argument of an
       // expression's body prints the constant it stands for.
-      Value operand = op->getOperand(0);
       Operation *def = getDefinition(operand);
       bool mayBeSigned = def && (def->hasTrait<OpTrait::ConstantLike>() ||
                                  isa<emitc::LiteralOp>(def));
       emitOperand(
-          operand, !isa<emitc::LogicalNotOp>(op),
+          operand,
+          std::is_same_v<Op, emitc::LogicalNotOp> ? IntegerAttr()
+                                                  : getIntegerConstant(operand),
           [&](Precedence inner) {
             return inner >=
                    (mayBeSigned ? Precedence::Atom : Precedence::Unary);
           },
           printer);
-      return;
-    }
-    if (isa<emitc::ConditionalOp>(op)) {
+    } else if constexpr (isConditional) {
       auto needsParens = [](Precedence inner) {
         return inner >= Precedence::Assignment;
       };
       // The branches' common type is the result's.
-      emitOperand(op->getOperand(0), false, needsParens, printer);
+      Value trueValue = op->getOperand(1), falseValue = op->getOperand(2);
+      emitOperand(op->getOperand(0), IntegerAttr(), needsParens, printer);
       printer << " ? ";
-      emitOperand(op->getOperand(1), true, needsParens, printer);
-      printer << " : ";
-      emitOperand(op->getOperand(2), true, needsParens, printer);
-      return;
-    }
-    auto cmp = cast<emitc::CmpOp>(op);
-    if (!cmp.getPredicateAttr())
-      reportError(op, "requires attribute 'predicate'", printer);
-    else if (cmp.getPredicate() == emitc::CmpPredicate::three_way)
-      reportError(op,
-                  "three-way comparison needs C++20, but the output is C++17",
+      emitOperand(trueValue, getIntegerConstant(trueValue), needsParens,
                   printer);
-    else
-      reportError(op, "has an unknown predicate", printer);
+      printer << " : ";
+      emitOperand(falseValue, getIntegerConstant(falseValue), needsParens,
+                  printer);
+    } else if (BinaryOperator binary = getBinaryOperator(op)) {
+      // The type of a logical operator's operands, or of a shift's right
+      // one, does not change the result; where the other operand gives a
+      // constant its type, its bare literal has it.
+      constexpr bool isLogical =
+          llvm::is_one_of<Op, emitc::LogicalAndOp, emitc::LogicalOrOp>::value;
+      constexpr bool isShift = ShiftOps::contains<Op>;
+      Value lhs = op->getOperand(0), rhs = op->getOperand(1);
+      IntegerAttr lhsConstant, rhsConstant;
+      if (!isLogical) {
+        lhsConstant = getIntegerConstant(lhs);
+        if (!isShift && givesTypeTo(rhs, lhs, lhsConstant))
+          lhsConstant = {};
+      }
+      if (!isLogical && !isShift) {
+        rhsConstant = getIntegerConstant(rhs);
+        if (givesTypeTo(lhs, rhs, rhsConstant))
+          rhsConstant = {};
+      }
+      emitc::CmpOp cmp;
+      if constexpr (std::is_same_v<Op, emitc::CmpOp>)
+        cmp = op;
+      emitBinaryOperand(cmp, lhs, rhs, binary->second, false, lhsConstant,
+                        printer);
+      printer << binary->first;
+      emitBinaryOperand(cmp, rhs, lhs, binary->second, true, rhsConstant,
+                        printer);
+    } else if constexpr (std::is_same_v<Op, emitc::CmpOp>) {
+      if (!op.getPredicateAttr())
+        reportError(op, "requires attribute 'predicate'", printer);
+      else if (op.getPredicate() == emitc::CmpPredicate::three_way)
+        reportError(op,
+                    "three-way comparison needs C++20, but the output is C++17",
+                    printer);
+      else
+        reportError(op, "has an unknown predicate", printer);
+    }
   }
 };
 
