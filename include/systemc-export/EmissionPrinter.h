@@ -165,6 +165,11 @@ public:
   llvm::StringRef getLocalName(mlir::Value value) {
     return localNames.get(value);
   }
+  /// Lets the locals' names avoid `words` without reading them again: for
+  /// printers of the files of one export.
+  void shareTopLevelWords(TopLevelWords &words) {
+    localNames.shareTopLevelWords(words);
+  }
 
   /// Operations, inline expressions, types and attributes print their parts
   /// through the printer, so its call depth follows the nesting of the

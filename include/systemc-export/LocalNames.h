@@ -16,8 +16,26 @@
 #include "llvm/Support/Allocator.h"
 #include "llvm/Support/StringSaver.h"
 
+#include <mutex>
+
 namespace korvo {
 namespace ExportSystemC {
+
+/// The words of the top-level operations' own text under `root`, which
+/// every local in them must avoid. Printers of one export share them, so
+/// that a design of many files reads them once, not once per file: they are
+/// read on whichever thread first needs them.
+class TopLevelWords {
+public:
+  explicit TopLevelWords(mlir::Operation *root) : root(root) {}
+  mlir::Operation *getRoot() const { return root; }
+  const llvm::StringSet<> &get();
+
+private:
+  mlir::Operation *root;
+  std::once_flag collected;
+  llvm::StringSet<> words;
+};
 
 class LocalNames {
 public:
@@ -26,6 +44,10 @@ public:
   /// (names, symbols, opaque and verbatim text) of the top-level operation
   /// that holds `value` or in that of the top-level operations themselves.
   llvm::StringRef get(mlir::Value value);
+
+  /// Takes the top-level words from `words` where its root is the one a
+  /// value is under, instead of reading them again.
+  void shareTopLevelWords(TopLevelWords &words) { sharedWords = &words; }
 
 private:
   void collectTakenNames(mlir::Operation *topLevel);
@@ -37,6 +59,9 @@ private:
   /// The top-level operations, and the operation that holds them, whose
   /// words are in `taken`.
   llvm::DenseSet<mlir::Operation *> collectedTopLevel;
+  TopLevelWords *sharedWords = nullptr;
+  /// The shared words, once a value under their root needed them.
+  const llvm::StringSet<> *sharedTaken = nullptr;
   unsigned nextNumber = 0;
 };
 

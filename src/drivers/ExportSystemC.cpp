@@ -129,7 +129,8 @@ static llvm::LogicalResult emitFile(const FileContents &contents,
                                     llvm::StringRef fileName,
                                     llvm::StringRef guard,
                                     llvm::raw_ostream &os, ExportLimits &limits,
-                                    const PrinterPatterns &patterns) {
+                                    const PrinterPatterns &patterns,
+                                    TopLevelWords *topLevelWords = nullptr) {
   ExportLimits::LimitedStream limitedOs(os, limits);
   mlir::raw_indented_ostream indentedOs(limitedOs);
   indentedOs << "// " << fileName << "\n";
@@ -140,6 +141,8 @@ static llvm::LogicalResult emitFile(const FileContents &contents,
   if (!contents.operations.empty()) {
     EmissionPrinter printer(patterns.ops, patterns.types, patterns.attrs,
                             indentedOs, contents.operations.front()->getLoc());
+    if (topLevelWords)
+      printer.shareTopLevelWords(*topLevelWords);
     limits.setPrinter(&printer);
     for (auto [index, op] : llvm::enumerate(contents.operations)) {
       if (index == contents.numIncludes)
@@ -265,6 +268,10 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
   };
 
   PatternPool pool(module.getContext(), options);
+  mlir::Operation *root = module;
+  while (mlir::Operation *parent = root->getParentOp())
+    root = parent;
+  TopLevelWords topLevelWords(root);
   std::atomic<bool> directoryMade = false;
   auto print = [&](size_t index, AtomicOutputFile &file,
                    ExportLimits &fileLimits) -> llvm::LogicalResult {
@@ -316,7 +323,8 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
     }
     PrinterPatterns patterns = pool.take();
     llvm::LogicalResult printed =
-        emitFile(contents, title, guard, file.os(), fileLimits, patterns);
+        emitFile(contents, title, guard, file.os(), fileLimits, patterns,
+                 &topLevelWords);
     pool.giveBack(std::move(patterns));
     if (llvm::failed(printed)) {
       file.discard();

@@ -48,6 +48,18 @@ static void addOwnWords(Operation *op, llvm::StringSet<> &taken) {
         walkType(type);
 }
 
+static void addTopLevelWords(Operation *root, llvm::StringSet<> &taken) {
+  for (Region &region : root->getRegions())
+    for (Block &block : region)
+      for (Operation &op : block)
+        addOwnWords(&op, taken);
+}
+
+const llvm::StringSet<> &TopLevelWords::get() {
+  std::call_once(collected, [this] { addTopLevelWords(root, words); });
+  return words;
+}
+
 void LocalNames::collectTakenNames(Operation *topLevel) {
   // A local is seen only inside the top-level operation that holds it, and
   // sees what that operation names and what the top level declares.
@@ -55,11 +67,12 @@ void LocalNames::collectTakenNames(Operation *topLevel) {
     return;
   topLevel->walk([&](Operation *op) { addOwnWords(op, taken); });
   Operation *root = topLevel->getParentOp();
-  if (root && collectedTopLevel.insert(root).second)
-    for (Region &region : root->getRegions())
-      for (Block &block : region)
-        for (Operation &op : block)
-          addOwnWords(&op, taken);
+  if (!root || !collectedTopLevel.insert(root).second)
+    return;
+  if (sharedWords && sharedWords->getRoot() == root)
+    sharedTaken = &sharedWords->get();
+  else
+    addTopLevelWords(root, taken);
 }
 
 llvm::StringRef LocalNames::get(Value value) {
@@ -78,7 +91,8 @@ llvm::StringRef LocalNames::get(Value value) {
   do {
     name = "v";
     name += llvm::utostr(++nextNumber);
-  } while (taken.contains(name));
+  } while (taken.contains(name) ||
+           (sharedTaken && sharedTaken->contains(name)));
   it->second = saver.save(name.str());
   return it->second;
 }
