@@ -14,6 +14,8 @@
       one module with N ports, each used once
   gen_design.py symbols --count N -o FILE
       N small modules, so that a split export writes N small files
+  gen_design.py functions --count N -o FILE
+      N small emitc functions whose arguments need local names
   gen_design.py constant --bits B -o FILE
       one all-ones constant of B bits, printed once in decimal
   gen_design.py comb --size S [--seed N] -o FILE
@@ -510,6 +512,21 @@ def write_symbols(out, count):
     return write_top_level(out, write_modules)
 
 
+def write_functions(out, count):
+    """`count` emitc functions, each returning its argument: every file of a
+    split export names a local."""
+    def write_functions_body(w):
+        for f in range(count):
+            w.line(f'"emitc.func"() <{{function_type = (i32) -> i32, sym_name = "f{f}"}}> ({{')
+            w.line(f"^bb0(%a{f}: i32):")
+            w.indent += 1
+            w.op(f'"emitc.return"(%a{f}) : (i32) -> ()')
+            w.indent -= 1
+            w.line("}) : () -> ()")
+            w.ops += 1
+    return write_top_level(out, write_functions_body)
+
+
 def write_constant(out, bits):
     """A constant of `bits` bits, all ones, used once as an expression."""
     w = Writer(out)
@@ -630,7 +647,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("kind",
                         choices=["systemc", "emitc", "operators", "wide",
-                                 "constant", "symbols", "comb"])
+                                 "constant", "symbols", "functions",
+                                 "comb"])
     parser.add_argument("--twin", action="store_true")
     parser.add_argument("--size", type=float, default=1.0)
     parser.add_argument("--seed", type=int, default=1)
@@ -654,6 +672,8 @@ def main():
             ops = write_wide(out, args.ports)
         elif args.kind == "symbols":
             ops = write_symbols(out, args.count)
+        elif args.kind == "functions":
+            ops = write_functions(out, args.count)
         else:
             ops = write_constant(out, args.bits)
     print(f"{args.kind}: {ops} operations", file=sys.stderr)

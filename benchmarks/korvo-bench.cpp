@@ -16,6 +16,9 @@
 //   split-files/S, symbols-split-files/N
 //                the files of the split export above written from memory,
 //                on as many threads and in the same way, nothing printed
+//   functions-split/N
+//                exportSplitSystemC of functions-N.mlir (N small functions,
+//                each naming a local)
 //   comb/S       exportSystemC of comb-sS.mlir (comb operations at many widths)
 // Usage: korvo-bench --designs=DIR [Google Benchmark flags]
 //
@@ -347,6 +350,9 @@ int main(int argc, char **argv) {
   }
   add("symbols-split/10000", benchSplit, file("symbols-10000.mlir"));
   add("symbols-split-files/10000", benchWriteFiles, file("symbols-10000.mlir"));
+  for (int count : {5000, 10000})
+    add("functions-split/" + std::to_string(count), benchSplit,
+        file("functions-" + std::to_string(count) + ".mlir"));
 
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -133,6 +133,13 @@ def main():
               f"{fmt(files and files['real_time'])} ms), "
               f"split/export {symbols_ratio:.2f}")
 
+    functions_growth = None
+    small, large = bench.get("functions-split/5000"), bench.get("functions-split/10000")
+    if small and large:
+        functions_growth = large["real_time"] / small["real_time"]
+        print(f"functions split: 5000 {small['real_time']:.1f} ms, 10000 "
+              f"{large['real_time']:.1f} ms, growth {functions_growth:.2f}")
+
     if len(sys.argv) > 4:
         process = {}
         with open(sys.argv[3]) as f:
@@ -164,6 +171,8 @@ def main():
               ("split/export <= 1.5 from size 8", 0 < worst["split"] <= 1.5),
               ("split/export <= 1.5 at 10000 symbols",
                symbols_ratio is not None and symbols_ratio <= 1.5),
+              ("functions split growth <= 2.2",
+               functions_growth is not None and functions_growth <= 2.2),
               ("operators per op vs C++ <= 0.5", 0 < op_perop <= 0.5),
               ("operators growth <= 2.2", op_growth <= 2.2),
               ("wide growth <= 2.2", wide_growth is not None and wide_growth <= 2.2),

@@ -49,6 +49,9 @@ for n in 10000 20000; do
   $gen wide --ports "$n" -o "$out/wide-$n.mlir" 2> /dev/null
 done
 $gen symbols --count 10000 -o "$out/symbols-10000.mlir" 2> /dev/null
+for n in 5000 10000; do
+  $gen functions --count "$n" -o "$out/functions-$n.mlir" 2> /dev/null
+done
 for b in 20 22; do
   $gen constant --bits $((1 << b)) -o "$out/constant-$b.mlir" 2> /dev/null
 done
