@@ -7,6 +7,8 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "TestSupport.h"
+
 #include "systemc-export/EmissionPrinter.h"
 #include "systemc-export/ExportSystemC.h"
 
@@ -27,7 +29,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cctype>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -306,15 +307,7 @@ TEST(ParallelSplitExportOnABusyPool, WorkerWaitingOnThePoolFinishes) {
   llvm::sys::fs::remove_directories(directory);
 }
 
-std::string nameOf(const ::testing::TestParamInfo<Case> &info) {
-  std::string name = info.param.name;
-  for (char &c : name)
-    if (!isalnum(static_cast<unsigned char>(c)))
-      c = '_';
-  return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(, ParallelSplitExport, ::testing::ValuesIn(cases),
-                         nameOf);
+                         korvo::testing::NameOfParam());
 
 } // namespace

@@ -21,7 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -272,19 +271,8 @@ TEST(AtomicOutputFileTest, KillLeavesNothingBehind) {
   EXPECT_EQ(dir.entries(), std::vector<std::string>{});
 }
 
-/// A test name made of a table entry's description.
-template <typename Param>
-std::string nameOf(const ::testing::TestParamInfo<Param> &info) {
-  std::string name = info.param.name;
-  for (char &c : name)
-    if (!isalnum(static_cast<unsigned char>(c)))
-      c = '_';
-  return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(, SplitExportWriteFailure,
-                         ::testing::ValuesIn(writeFailures),
-                         nameOf<WriteFailure>);
+                         ::testing::ValuesIn(writeFailures), kt::NameOfParam());
 
 /// IR that the verifier refuses, so that only IR changed in memory reaches
 /// the emitters with it.
@@ -339,7 +327,7 @@ TEST_P(UnverifiedEmitCTest, PrintsWithoutCrashing) {
 
 INSTANTIATE_TEST_SUITE_P(, UnverifiedEmitCTest,
                          ::testing::ValuesIn(unverifiedEmitC),
-                         nameOf<UnverifiedEmitC>);
+                         kt::NameOfParam());
 
 TEST(Registration, SecondCallRegistersNothing) {
   es::registerExportSystemCTranslation();

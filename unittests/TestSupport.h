@@ -11,6 +11,7 @@
 #include "mlir/Parser/Parser.h"
 #include "llvm/Support/raw_ostream.h"
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,19 @@ struct PrinterHarness {
   llvm::raw_string_ostream stringOs;
   mlir::raw_indented_ostream os;
   ExportSystemC::EmissionPrinter printer;
+};
+
+/// Names a parameterised test after its table entry's `name`: what
+/// GoogleTest allows of it, the rest as underscores.
+struct NameOfParam {
+  template <typename ParamInfo>
+  std::string operator()(const ParamInfo &info) const {
+    std::string name = info.param.name;
+    for (char &c : name)
+      if (!isalnum(static_cast<unsigned char>(c)))
+        c = '_';
+    return name;
+  }
 };
 
 } // namespace testing
