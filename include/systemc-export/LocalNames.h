@@ -21,13 +21,13 @@
 namespace korvo {
 namespace ExportSystemC {
 
-/// The words of the top-level operations' own text under `root`, which
-/// every local in them must avoid. Printers of one export share them, so
-/// that a design of many files reads them once, not once per file: they are
-/// read on whichever thread first needs them.
+/// The words of the top-level operations' own text in the design that
+/// holds `op`, which every local in them must avoid. Printers of one export
+/// share them, so that a design of many files reads them once, not once per
+/// file: they are read on whichever thread first needs them.
 class TopLevelWords {
 public:
-  explicit TopLevelWords(mlir::Operation *root) : root(root) {}
+  explicit TopLevelWords(mlir::Operation *op);
   mlir::Operation *getRoot() const { return root; }
   const llvm::StringSet<> &get();
 

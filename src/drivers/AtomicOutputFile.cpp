@@ -135,11 +135,12 @@ std::error_code AtomicOutputFile::open(llvm::StringRef path) {
       return error;
     }
   }
+  llvm::StringRef directory = getDirectory(path);
   // A new file is best written without a name and linked into place: that
   // costs the directory one entry rather than a temporary one and a rename,
   // and a kill leaves nothing behind.
   if (!exists && canLinkUnnamed) {
-    unnamedFd = openUnnamed(getDirectory(path));
+    unnamedFd = openUnnamed(directory);
     if (unnamedFd >= 0) {
       // Kept open past the stream, to be linked.
       stream.emplace(unnamedFd, /*shouldClose=*/false);
@@ -147,7 +148,7 @@ std::error_code AtomicOutputFile::open(llvm::StringRef path) {
     }
   }
   int fd;
-  if (std::error_code error = createTemporary(getDirectory(path), fd))
+  if (std::error_code error = createTemporary(directory, fd))
     return error;
   stream.emplace(fd, /*shouldClose=*/true);
   return {};

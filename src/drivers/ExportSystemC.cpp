@@ -268,10 +268,7 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
   };
 
   PatternPool pool(module.getContext(), options);
-  mlir::Operation *root = module;
-  while (mlir::Operation *parent = root->getParentOp())
-    root = parent;
-  TopLevelWords topLevelWords(root);
+  TopLevelWords topLevelWords(module);
   std::atomic<bool> directoryMade = false;
   auto print = [&](size_t index, AtomicOutputFile &file,
                    ExportLimits &fileLimits) -> llvm::LogicalResult {
@@ -300,8 +297,8 @@ korvo::ExportSystemC::exportSplitSystemC(mlir::ModuleOp module,
 
     llvm::SmallString<128> path = getPath(op);
 
-    // The file is written beside its path and renamed into place: a file
-    // that failed, or did not reach the disk completely, replaces nothing.
+    // The file is written beside its path and takes its name once complete:
+    // a file that failed, or was not written completely, replaces nothing.
     if (std::error_code error = file.open(path))
       return module.emitError("cannot open output file '")
              << path << "': " << error.message();

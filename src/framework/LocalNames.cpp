@@ -55,6 +55,11 @@ static void addTopLevelWords(Operation *root, llvm::StringSet<> &taken) {
         addOwnWords(&op, taken);
 }
 
+TopLevelWords::TopLevelWords(Operation *op) : root(op) {
+  while (Operation *parent = root->getParentOp())
+    root = parent;
+}
+
 const llvm::StringSet<> &TopLevelWords::get() {
   std::call_once(collected, [this] { addTopLevelWords(root, words); });
   return words;
