@@ -51,8 +51,9 @@ public:
         nextFile(firstFile), turn(firstFile),
         holdBack(context,
                  [this](mlir::Diagnostic &diag) { return capture(diag); }) {
-    // Each output file keeps its temporary name for all the files it writes,
-    // so there are few of them: enough that a worker seldom waits for one.
+    // The outputs bound the files printed ahead of their turn, and each
+    // keeps its temporary name, where a file needs one, for all the files it
+    // writes: few of them, but enough that a worker seldom waits for one.
     for (size_t i = 0; i != 2 * numWorkers; ++i) {
       outputs.push_back(std::make_unique<AtomicOutputFile>());
       idleOutputs.push_back(outputs.back().get());
